@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/device/language.h"
+
+/// Translations. A term is its English text; each file of content/text/<code>/ is a YAML map from term to text.
+namespace platform::Localization {
+
+/// The system's language, until it is set.
+Language language();
+void setLanguage(Language language);
+
+/// The term's text in the current language, or none when its tables lack it. English gives the term itself.
+std::optional<std::string> Find(std::string_view term);
+/// As Find, but a missing term stands for itself.
+std::string Translate(std::string_view term);
+
+enum class Case { Unchanged, Upper, Lower, UpperFirst, Title };
+/// Knows accented letters, and leaves <tags> alone. UpperFirst and Title put the other letters in lower case.
+std::string ChangeCase(std::string_view text, Case change);
+
+}  // namespace platform::Localization
