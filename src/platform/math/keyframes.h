@@ -26,7 +26,7 @@ struct Keyframe {
 ///     curve: {keys: [{time: 0, value: 0}, {time: 0.3, value: 1.2, inTangent: 0, outTangent: 0}, {time: 1, value: 1}]}
 struct Curve {
   /// What happens before the first key and after the last.
-  enum class Wrap { kClamp, kLoop, kPingPong };
+  enum class Wrap { Clamp, Loop, PingPong };
 
   static void Describe(Type<Curve>& type);
   static Curve Constant(float value);
@@ -42,7 +42,7 @@ struct Curve {
   float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }
 
   std::vector<Keyframe> keys;  ///< In order of time.
-  Wrap wrap = Wrap::kClamp;
+  Wrap wrap = Wrap::Clamp;
 };
 
 struct GradientKey {
