@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/content/library.h"
 #include "platform/storage/files.h"
 
 namespace platform::Folders {
@@ -29,9 +30,13 @@ const fs::path& content() {
   return folder;
 }
 
-std::string readOnlyAddress() {
+std::string readOnlyAddress(std::string_view file) {
+  fs::path folder = content();
+  for (const fs::path& overlay : Content::folders()) {
+    if (fs::is_regular_file(overlay / fs::path(file).relative_path())) folder = fs::absolute(overlay);
+  }
   std::string address = "file://";
-  for (const unsigned char byte : content().string()) {
+  for (const unsigned char byte : folder.string()) {
     if (std::isalnum(byte) || std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos) {
       address += static_cast<char>(byte);
     } else {

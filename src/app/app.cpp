@@ -1,0 +1,83 @@
+#include "app/app.h"
+
+#include <atomic>
+#include <csignal>
+
+#include "platform/device/application.h"
+#include "platform/runtime.h"
+#include "platform/scene/loop.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+
+namespace zeppit {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::atomic<bool> signalled = false;
+
+void OpenContent(const fs::path& overlay) {
+  if (overlay.empty()) return Content::Open({Folders::content()});
+  Content::Open({Folders::content(), overlay});
+  // A slip of the pen is best reported now, and not when the game first needs the file.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(overlay)) {
+    if (entry.path().extension() == ".yaml") Content::Parse(entry.path().lexically_relative(overlay).string());
+  }
+}
+
+}  // namespace
+
+App::App(const Options& options) {
+  Application::setDebugBuild(options.debug);
+  Application::setNetworkReachable(!options.offline);
+  Application::setSystemLanguage(options.language.value_or(LanguageOfEnvironment()));
+  OpenContent(options.overlay);
+  DataFolder::Open(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
+}
+
+App::~App() {
+  Guarded("quitting", [this] { Quit(); });
+  DataFolder::Close();
+}
+
+void App::Start(int scene) {
+  if (started_) return;
+  Scenes::Load(scene);
+  started_ = true;
+}
+
+void App::RunFrame(double seconds, const std::function<void()>& draw) {
+  if (quit_) return;
+  if (!paused_) Loop::RunFrame(seconds, draw);
+  if (signalled || Application::quitRequested()) Quit();
+}
+
+void App::SetPaused(bool paused) {
+  if (quit_ || paused == paused_) return;
+  paused_ = paused;
+  Loop::ReportPause(paused);
+  if (paused) Preferences::Save();
+}
+
+void App::Quit() {
+  if (std::exchange(quit_, true)) return;
+  // Saving before as well keeps the progress even if taking the scene down goes wrong.
+  Preferences::Save();
+  Loop::Quit();
+  Preferences::Save();
+}
+
+void App::QuitOnSignals() {
+  struct sigaction action = {};
+  action.sa_handler = [](int) { signalled = true; };
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+  // A closed pipe or a file size limit then fails the write, and does not end the game unsaved.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool App::wasSignalled() { return signalled; }
+
+}  // namespace zeppit

@@ -1,0 +1,77 @@
+#include "platform/device/localization.h"
+
+#include <clocale>
+#include <cwctype>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "platform/content/library.h"
+#include "platform/content/node.h"
+#include "platform/device/application.h"
+#include "platform/math/text.h"
+
+namespace platform::Localization {
+namespace {
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+std::optional<Language> chosenLanguage;
+
+Table ReadTable(Language language) {
+  Table table;
+  for (const std::string& file : Content::List(fmt::format("text/{}", LanguageCode(language)))) {
+    if (!file.ends_with(".yaml")) continue;
+    for (const Node& entry : Content::Parse(file).AsMap()) {
+      if (!entry.AsText().empty()) table[entry.key] = entry.AsText();
+    }
+  }
+  return table;
+}
+
+const Table& TableOf(Language language) {
+  static std::map<Language, Table> tables;
+  if (!tables.contains(language)) tables.emplace(language, ReadTable(language));
+  return tables.at(language);
+}
+
+char32_t InCase(char32_t letter, bool upper) {
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  if (!unicode) return upper ? std::towupper(letter) : std::towlower(letter);
+  return upper ? towupper_l(letter, unicode) : towlower_l(letter, unicode);
+}
+
+}  // namespace
+
+Language language() { return chosenLanguage.value_or(Application::systemLanguage()); }
+
+void setLanguage(Language language) { chosenLanguage = language; }
+
+std::optional<std::string> Find(std::string_view term) {
+  if (language() == Language::English) return std::string(term);
+  const Table& table = TableOf(language());
+  const auto found = table.find(term);
+  if (found == table.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string Translate(std::string_view term) { return Find(term).value_or(std::string(term)); }
+
+std::string ChangeCase(std::string_view text, Case change) {
+  if (change == Case::Unchanged) return std::string(text);
+  std::u32string letters = DecodeUtf8(text);
+  bool atStart = true;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (const std::size_t tagEnd = letters[i] == U'<' ? letters.find(U'>', i) : i; tagEnd > i && tagEnd < letters.size()) {
+      i = tagEnd;
+    } else if (letters[i] == U' ' || letters[i] == U'\n') {
+      atStart |= change == Case::Title;
+    } else {
+      letters[i] = InCase(letters[i], change == Case::Upper || (atStart && change != Case::Lower));
+      atStart = false;
+    }
+  }
+  return EncodeUtf8(letters);
+}
+
+}  // namespace platform::Localization

@@ -1,0 +1,44 @@
+#include "support/playtest.h"
+
+#include <algorithm>
+
+#include "platform/math/text.h"
+#include "platform/scene/loop.h"
+#include "support/runtime_test.h"
+
+namespace zeppit {
+
+std::filesystem::path Overlay(std::string_view name) { return SourceFolder() / "tests/content" / name; }
+
+Playtest::Playtest(std::string_view overlay, int firstScene) {
+  if (Loop::isQuitting()) throw std::logic_error("Each test needs a process of its own: run them through ctest.");
+  if (!overlay.empty()) options.overlay = Overlay(overlay);
+  options.firstScene = firstScene;
+  Log::Listen([this](Log::Level, std::string_view line) { log_.emplace_back(line); });
+}
+
+Playtest::~Playtest() {
+  driver_.reset();
+  Log::Listen({});
+  EXPECT_EQ(Log::faults(), expectedFaults);
+}
+
+Driver& Playtest::driver() { return driver_ ? *driver_ : driver_.emplace(options); }
+
+nlohmann::json Playtest::Do(std::string_view commands) {
+  nlohmann::json answer;
+  for (const std::string& line : Split(commands, '\n')) {
+    if (IsBlank(line)) continue;
+    answer = driver().Run(line);
+    if (answer["ok"] != true) throw CommandFailed(fmt::format("{}: {}", Trim(line), answer.value("error", "")));
+  }
+  return answer;
+}
+
+std::string Playtest::ErrorOf(std::string_view command) { return driver().Run(command).value("error", ""); }
+
+bool Playtest::Logged(std::string_view text) const {
+  return std::ranges::any_of(log_, [&](const std::string& line) { return ContainsText(line, text); });
+}
+
+}  // namespace zeppit
