@@ -19,7 +19,9 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 }  // namespace
 
-bool Options::IsWindowSize(glm::ivec2 size) { return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestSide; }
+bool Options::IsWindowSize(glm::ivec2 size) {
+  return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestSide;
+}
 
 void Options::AddTo(platform::CommandLine& commandLine) {
   commandLine.Option("--data-dir", "DIR", "Where the saves live", [this](const std::string& value) {
@@ -33,13 +35,16 @@ void Options::AddTo(platform::CommandLine& commandLine) {
     if (!language) throw std::invalid_argument("en, fr, ja, ko or zh");
   });
   commandLine.Option("--sdk", "FILE", "JSON to merge over content/sdk.json", [this](const std::string& value) {
-    if (std::error_code ignored; !std::filesystem::exists(value, ignored)) throw std::invalid_argument("an existing file");
+    if (std::error_code ignored; !std::filesystem::exists(value, ignored))
+      throw std::invalid_argument("an existing file");
     sdkFile = value;
   });
-  commandLine.Option("--content", "DIR", "Files that replace or add to the game's content", [this](const std::string& value) {
-    if (std::error_code ignored; !std::filesystem::is_directory(value, ignored)) throw std::invalid_argument("an existing folder");
-    overlay = value;
-  });
+  commandLine.Option("--content", "DIR", "Files that replace or add to the game's content",
+                     [this](const std::string& value) {
+                       if (std::error_code ignored; !std::filesystem::is_directory(value, ignored))
+                         throw std::invalid_argument("an existing folder");
+                       overlay = value;
+                     });
   commandLine.Flag("--offline", "The network reads as unreachable", offline);
   commandLine.Flag("--debug", "Behave as a debug build: more logging, and the development menus", debug);
 }

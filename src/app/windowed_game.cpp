@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/render/window.h"
 #include "platform/runtime.h"
@@ -51,6 +52,7 @@ int FrameRate(const App& app) {
 
 void HandleEvents(App& app) {
   for (const WindowEvent& event : Window::PollEvents()) {
+    Input::Push(event);
     if (event.kind == WindowEvent::Kind::Close) app.Quit();
     if (event.kind == WindowEvent::Kind::Minimised) app.SetPaused(true);
     if (event.kind == WindowEvent::Kind::Restored || event.kind == WindowEvent::Kind::FocusGained) app.SetPaused(false);

@@ -48,7 +48,8 @@ nlohmann::json GameProcess::Do(std::string_view commands) {
   for (const std::string& line : platform::Split(commands, '\n')) {
     if (platform::IsBlank(line)) continue;
     answer = Run(line);
-    if (answer["ok"] != true) throw std::runtime_error(fmt::format("{}: {}\n{}", line, answer.value("error", ""), log()));
+    if (answer["ok"] != true)
+      throw std::runtime_error(fmt::format("{}: {}\n{}", line, answer.value("error", ""), log()));
   }
   return answer;
 }

@@ -1,6 +1,6 @@
 // The commands and fields that need nothing of the game itself: time, preferences, pictures and the runtime's counts.
 #include <algorithm>
-#include <bit>
+#include <span>
 
 #include "platform/device/application.h"
 #include "platform/math/text.h"
@@ -90,8 +90,8 @@ class PlacementHash {
 
   template <class T>
   void Mix(const T& value) {
-    for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, sizeof(T)>>(value)) {
-      hash_ = (hash_ ^ byte) * 0x100000001b3;
+    for (const std::byte byte : std::as_bytes(std::span(&value, 1))) {
+      hash_ = (hash_ ^ std::to_integer<std::uint64_t>(byte)) * 0x100000001b3;
     }
   }
 

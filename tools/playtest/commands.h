@@ -49,12 +49,12 @@ struct CommandTable {
 }  // namespace zeppit
 
 /// Adds a `void(Command&)` under a usage such as "hold X Y [S]", against which the number of words is checked.
-#define REGISTER_COMMAND(usage, ...) \
+#define REGISTER_COMMAND(usage, ...)                                      \
   [[maybe_unused]] static const bool ZEPPIT_JOIN(kCommand, __COUNTER__) = \
       ::zeppit::CommandTable::Shared().AddCommand(usage, __VA_ARGS__)
 
-/// Adds a `nlohmann::json(Driver&)` to `state`. It is also asked before the game starts and after it quits. `until` reads
-/// the fields "phase", "texts" and "buttons".
-#define REGISTER_STATE_FIELD(name, ...) \
+/// Adds a `nlohmann::json(Driver&)` to `state`. It is also asked before the game starts and after it quits. `until`
+/// reads the fields "phase", "texts" and "buttons".
+#define REGISTER_STATE_FIELD(name, ...)                                 \
   [[maybe_unused]] static const bool ZEPPIT_JOIN(kField, __COUNTER__) = \
       ::zeppit::CommandTable::Shared().AddField(name, __VA_ARGS__)

@@ -48,9 +48,10 @@ void DriverOptions::AddTo(CommandLine& commandLine) {
   Options::AddTo(commandLine);
   commandLine.Option("--seed", "N", "What all randomness follows from (1)",
                      [this](const std::string& value) { seed = Required(ParseInt64(value), "a whole number"); });
-  commandLine.Option("--date", "DATE", "The local time at launch (2030-01-15T12:00:00)", [this](const std::string& value) {
-    date = Required(DateTime::Parse(value), "a date such as 2030-01-15T12:00:00");
-  });
+  commandLine.Option("--date", "DATE", "The local time at launch (2030-01-15T12:00:00)",
+                     [this](const std::string& value) {
+                       date = Required(DateTime::Parse(value), "a date such as 2030-01-15T12:00:00");
+                     });
   commandLine.Option("--scene", "N", "The scene to start in, for an overlay's own scenes (0)",
                      [this](const std::string& value) { firstScene = Required(ParseInt(value), "a scene's number"); });
 }

@@ -62,7 +62,8 @@ std::string ChangeCase(std::string_view text, Case change) {
   std::u32string letters = DecodeUtf8(text);
   bool atStart = true;
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (const std::size_t tagEnd = letters[i] == U'<' ? letters.find(U'>', i) : i; tagEnd > i && tagEnd < letters.size()) {
+    if (const std::size_t tagEnd = letters[i] == U'<' ? letters.find(U'>', i) : i;
+        tagEnd > i && tagEnd < letters.size()) {
       i = tagEnd;
     } else if (letters[i] == U' ' || letters[i] == U'\n') {
       atStart |= change == Case::Title;
