@@ -29,7 +29,7 @@ struct Call {
   nlohmann::json args;
 };
 
-void Record(std::string name, std::vector<nlohmann::json> args = {});
+void Record(std::string name, std::initializer_list<nlohmann::json> args = {});
 /// The calls since the last time, oldest first.
 std::vector<Call> Take();
 

@@ -9,7 +9,8 @@ namespace platform {
 
 class Label;
 
-/// A modal page of an SDK stand-in, made from a template of content/templates/sdk/. It outlives scene changes.
+/// A modal page of an SDK stand-in, made from a template of content/templates/sdk/. It takes every touch and
+/// the back key, and outlives scene changes.
 class SdkCard : public Component {
  public:
   static void Describe(Type<SdkCard>& type);
@@ -18,9 +19,6 @@ class SdkCard : public Component {
   static Ref<SdkCard> Open(std::string_view page, std::string detail = {}, Callback<> onClosed = {});
   /// Takes the card away and tells its opener. A second call does nothing.
   void Close();
-
- protected:
-  void EachFrame() override;
 
  private:
   Ref<Label> detailLabel;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/runtime.h"
+
+namespace platform {
+class Sprite;
+}
+
+namespace zeppit {
+
+/// The player's coins. The balance lives in the preferences, and the events are raised after it has changed.
+class CurrencyManager : public Component {
+ public:
+  static constexpr const char* MONEY_PREF = "Ravelo.Currency.Current";
+
+  static void Describe(Type<CurrencyManager>& type);
+  /// Empty when no scene holds a wallet.
+  static Ref<CurrencyManager> Instance();
+
+  int CurrentCoins() const;
+  /// Adds or removes the difference; the same balance removes 0.
+  void setCurrentCoins(int coins);
+  /// Stops at the largest int.
+  void Add(int amount);
+  /// More than the balance empties the wallet: callers check the price themselves.
+  void Remove(int amount);
+  /// Back to 0, without an event.
+  void ResetAllCurrencies();
+
+  /// `OnValueChanged` follows each of the other two.
+  Signal<> OnAdd;
+  Signal<> OnSpend;
+  Signal<> OnValueChanged;
+  std::shared_ptr<Sprite> Icon;
+
+ private:
+  void WhenCreated() override;
+
+  static inline Ref<CurrencyManager> instance;
+};
+
+}  // namespace zeppit
