@@ -1,0 +1,20 @@
+// Ties the framework's calls upward to the layers that answer them.
+#include "framework/game/hooks.h"
+
+namespace zeppit {
+namespace {
+
+bool FillIn([[maybe_unused]] Hooks& table) {
+  // Gameplay.
+
+  // Menus.
+
+  // Meta progression.
+
+  return true;
+}
+
+[[maybe_unused]] const bool kFilledIn = FillIn(hooks());
+
+}  // namespace
+}  // namespace zeppit

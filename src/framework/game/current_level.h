@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/base/so_singleton.h"
+
+namespace zeppit {
+
+class GlobalPlayerPrefsInt;
+
+/// The number of the level to play next. It is persisted, and never below 1.
+class CurrentLevel : public SOSingleton<CurrentLevel> {
+ public:
+  static void Describe(Type<CurrentLevel>& type);
+  static int Get() { return instance()->currentLevel(); }
+
+  /// Repairs and saves a stored level below 1.
+  int currentLevel();
+  /// Reaches the disk with the next save of the preferences.
+  void setCurrentLevel(int level);
+  void DOReset();
+
+ private:
+  Ref<GlobalPlayerPrefsInt> m_currentLevel;
+};
+
+}  // namespace zeppit

@@ -1,0 +1,10 @@
+#include "framework/game/hooks.h"
+
+namespace zeppit {
+
+Hooks& hooks() {
+  static Hooks table;
+  return table;
+}
+
+}  // namespace zeppit
