@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "platform/audio/audio.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -34,15 +35,18 @@ class FramePacer {
   double last_ = due_;
 };
 
-class OpenWindow {
+class WindowAndSound {
  public:
-  explicit OpenWindow(const Options& options) {
+  explicit WindowAndSound(const Options& options) {
     const glm::ivec2 size = options.size.value_or(Options::kDefaultSize);
     Window::Open({.width = size.x, .height = size.y, .shrinkToFitDisplay = !options.size});
+    Audio::OpenDevice();
   }
-  ~OpenWindow() { Window::Close(); }
-  OpenWindow(const OpenWindow&) = delete;
-  OpenWindow& operator=(const OpenWindow&) = delete;
+  ~WindowAndSound() {
+ Audio::Close();
+ Window::Close(); }
+  WindowAndSound(const WindowAndSound&) = delete;
+  WindowAndSound& operator=(const WindowAndSound&) = delete;
 };
 
 int FrameRate(const App& app) {
@@ -67,7 +71,7 @@ void PlayInWindow(const Options& options) {
   Application::setOpensBrowser(true);
 
   App app(options);
-  const OpenWindow window(options);
+  const WindowAndSound outputs(options);
   app.Start();
   FramePacer pacer;
   while (!app.hasQuit()) {
