@@ -43,8 +43,9 @@ class WindowAndSound {
     Audio::OpenDevice();
   }
   ~WindowAndSound() {
- Audio::Close();
- Window::Close(); }
+    Audio::Close();
+    Window::Close();
+  }
   WindowAndSound(const WindowAndSound&) = delete;
   WindowAndSound& operator=(const WindowAndSound&) = delete;
 };
