@@ -49,6 +49,8 @@ struct TypeInfo {
 
   /// A new object that nothing holds yet. Throws for a class that cannot be constructed.
   std::unique_ptr<Object> Create() const;
+  /// Whether that is its own name or the name of a described base.
+  bool IsA(std::string_view typeName) const;
   const FieldInfo* FindField(std::string_view name) const;
   void Read(void* value, const Node& node, Reader& reader) const;
   /// Copies every field, re-pointing the references that `remapper` knows.
@@ -59,6 +61,8 @@ struct TypeInfo {
   std::string name;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  /// The classes whose `Describe` went into this description.
+  std::vector<const std::type_info*> describers;
   Object* (*construct)() = nullptr;
   bool isComponent = false;
   bool wakesFirst = false;
@@ -73,6 +77,8 @@ template <class T>
 void DescribeInto(TypeInfo& info);
 /// Starts the routine that a bound operation returned.
 void StartBoundRoutine(Object* target, Routine routine);
+/// A class's name without its namespaces.
+std::string NameOfType(const std::type_info& type);
 bool RegisterType(const char* name, const TypeInfo& (*describe)());
 
 }  // namespace detail
@@ -172,6 +178,7 @@ namespace detail {
 
 template <class Owner>
 void CallDescribe(void (*describe)(Type<Owner>&), TypeInfo& info) {
+  info.describers.push_back(&typeid(Owner));
   Type<Owner> type(info);
   describe(type);
 }

@@ -35,12 +35,9 @@ struct [[nodiscard]] Wait {
   bool await_ready() const;
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> routine) const {
-    routine.promise().root->wait = Begun();
+    routine.promise().root->wait = *this;
   }
   void await_resume() const;
-
-  /// This wait with its deadline counted from now.
-  Wait Begun() const;
 
   Kind kind = Kind::Frame;
   int frames = 1;
@@ -104,7 +101,6 @@ class [[nodiscard]] Routine {
   void await_resume() const;
 
  private:
-  friend struct RunningRoutine;
   explicit Routine(Handle handle) : handle_(handle) {}
   Handle handle_;
 };

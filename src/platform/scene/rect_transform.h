@@ -44,9 +44,14 @@ class RectTransform : public Transform {
   /// Differs from its last value whenever `rect` has changed.
   uint32_t rectRevision() const { return rectRevision_; }
 
+  /// Differs from its last value whenever any rectangle has changed its size, pivot, parent, order or activity.
+  static uint32_t layoutRevision();
+
   RectTransform* asRect() override { return this; }
 
  private:
+  friend class Lifecycle;
+  static void NoteLayoutChange();
   void WhenMoved() override;
   void WhenAttached() override;
   Rect ParentRect() const;
