@@ -1,0 +1,104 @@
+#include "support/hook_probe.h"
+#include "support/runtime_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Routines : public RuntimeTest {
+ protected:
+  Routines() {
+    RunFrames();
+    HookProbe::Take();
+  }
+
+  Routine NoteAfter(Wait wait, std::string note) {
+    co_await wait;
+    probe->Note(note);
+  }
+  Routine WithFinalStep(Routine inner, std::string note) {
+    const Finally last([&] { probe->Note(note); });
+    co_await inner;
+  }
+
+  Ref<HookProbe> probe = Spawn("{name: A, components: [HookProbe]}")->GetComponent<HookProbe>();
+};
+
+TEST_F(Routines, EachWaitTakesItsTime) {
+  Time::setScale(0.5f);
+  const std::vector<std::pair<Wait, int>> cases{
+      {NextFrame(), 1},  {Frames(3), 3},       {EndOfFrame(), 1},     {Seconds(0), 1},
+      {Seconds(1), 120}, {RealSeconds(1), 60}, {Milliseconds(50), 6}, {Until([] { return true; }), 0}};
+  for (const auto& [wait, frames] : cases) {
+    const int start = Time::frame();
+    for (const RoutineHandle handle = probe->StartRoutine(NoteAfter(wait, "done")); handle.running();) RunFrames();
+    EXPECT_EQ(Time::frame() - start, frames);
+  }
+}
+
+TEST_F(Routines, ANewComponentStepsBeforeTheRoutineThatMadeItResumes) {
+  HookProbe::script["A.make"] = [&](HookProbe&) {
+    Spawn("{name: B, components: [{HookProbe: {ticks: true}}]}");
+    probe->StartRoutine(NoteAfter(NextFrame(), "resumed"));
+  };
+  probe->StartRoutine(NoteAfter(NextFrame(), "make"));
+  RunFrames();
+  HookProbe::Take();
+  RunFrames();
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("B.fixed", "B.frame", "A.resumed", "B.late"));
+}
+
+TEST_F(Routines, DeactivationStopsRoutinesAfterTheirStepButNotTasks) {
+  HookProbe::script["A.sleep"] = [](HookProbe& self) { self.object()->SetActive(false); };
+  const auto twoSteps = [](HookProbe* self) -> Routine {
+    co_await NextFrame();
+    self->Note("sleep");
+    self->Note("same step");
+    co_await NextFrame();
+    self->Note("next step");
+  };
+  probe->StartRoutine(twoSteps(probe));
+  probe->StartRoutine(NoteAfter(Frames(2), "routine"));
+  StartTask(probe, NoteAfter(Frames(2), "task"));
+  RunFrames(3);
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.sleep", "A.disabled", "A.same step", "A.task"));
+}
+
+TEST_F(Routines, AFinalStepRunsOnCancelAndWhenTheOwnerGoes) {
+  const Cancellation cancellation;
+  StartTask(probe, WithFinalStep(NoteAfter(Seconds(9).Unless(cancellation), "never"), "cancelled"));
+  StartTask(probe, WithFinalStep(WhenAll(NoteAfter(NextFrame(), "quick"), NoteAfter(Seconds(1), "slow")), "released"));
+  cancellation.Cancel();
+  RunFrames(5);
+  DestroyNow(probe);
+  RunSeconds(2);
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.cancelled", "A.quick", "A.disabled", "A.destroyed", "A.released"));
+}
+
+TEST_F(Routines, CanBeSteppedByHandAndPassOnWhatANestedOneThrows) {
+  HookProbe::script["A.bad"] = [](HookProbe&) { throw std::runtime_error("bad"); };
+  Routine routine = WithFinalStep(NoteAfter(Seconds(5), "bad"), "last");
+  EXPECT_TRUE(routine.Step());
+  EXPECT_EQ(routine.pendingWait().seconds, 5.0);
+  EXPECT_THROW(routine.Step(), std::runtime_error);
+  EXPECT_TRUE(routine.done());
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.bad", "A.last"));
+}
+
+TEST_F(Routines, FixedStepsKeepPaceWithScaledTime) {
+  const auto countSteps = [](int* steps) -> Routine {
+    for (;; ++*steps) co_await NextFixedStep();
+  };
+  int steps = 0;
+  const RoutineHandle counter = StartTask(probe, countSteps(&steps));
+  RunFrames(10000);
+  EXPECT_EQ(steps, 10000);
+  Time::setScale(0.0f);
+  RunFrames(10);
+  EXPECT_EQ(steps, 10000);
+  counter.Stop();
+}
+
+}  // namespace
+}  // namespace platform

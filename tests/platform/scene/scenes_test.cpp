@@ -1,0 +1,66 @@
+#include "platform/scene/scenes.h"
+
+#include "support/hook_probe.h"
+#include "support/runtime_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class SceneChanges : public RuntimeTest {
+ protected:
+  SceneChanges() {
+    Content::Open({});
+    for (const char* scene : {"0_a/A", "1_b/B", "2_c/C"}) {
+      Content::AddFile(fmt::format("scenes/{}.yaml", scene), "components: [HookProbe]");
+    }
+    Scenes::Load(0);
+    RunFrames();
+    HookProbe::Take();
+  }
+};
+
+TEST_F(SceneChanges, HeldLoadsActivateInOrderTwoFramesAfterTheirRelease) {
+  const SceneLoad first = Scenes::LoadAsync(1);
+  const SceneLoad second = Scenes::LoadAsync(2);
+  first.Hold();
+  RunFrames(10);
+  EXPECT_THAT(HookProbe::Take(), ElementsAre());
+  first.Release();
+  RunFrames();
+  EXPECT_EQ(Scenes::active(), 0);
+  RunFrames();
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.disabled", "A.destroyed", "B.created", "B.enabled", "B.first"));
+  EXPECT_FALSE(second.done());
+  RunFrames();
+  EXPECT_EQ(Scenes::active(), 2);
+}
+
+TEST_F(SceneChanges, ADirectLoadDiscardsAReleasedOne) {
+  const SceneLoad load = Scenes::LoadAsync(1);
+  load.Hold();
+  load.Release();
+  Scenes::Load(2);
+  RunFrames(10);
+  EXPECT_EQ(Scenes::active(), 2);
+  EXPECT_THAT(HookProbe::Take(), testing::Not(testing::Contains("B.created")));
+}
+
+TEST_F(SceneChanges, AReloadRaisesEveryEventAndSparesWhatIsKeptAlive) {
+  const auto keeper = Spawn("children: [{name: K, components: [HookProbe]}]")->GetInChildren<HookProbe>();
+  KeepAlive(keeper);
+  Scenes::unloaded().Subscribe(keeper, [&](int) { keeper->Note("unloaded"); });
+  Scenes::activeChanged().Subscribe(keeper, [&](int, int) { keeper->Note("changed"); });
+  Scenes::loaded().Subscribe(keeper, [&](int) { keeper->Note("loaded"); });
+  RunSeconds(1);
+  HookProbe::Take();
+  Scenes::Load(0);
+  RunFrames();
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.disabled", "A.destroyed", "K.unloaded", "A.created", "A.enabled",
+                                             "K.changed", "K.loaded", "A.first"));
+  EXPECT_EQ(Time::sinceSceneLoad(), 0.0f);
+}
+
+}  // namespace
+}  // namespace platform
