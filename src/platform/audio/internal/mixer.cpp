@@ -16,16 +16,15 @@ constexpr double kLeastRepeatSeconds = 0.045;
 
 }  // namespace
 
-std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(alcOpenDevice(nullptr), nullptr, false); }
+std::unique_ptr<Mixer> Mixer::OpenDevice() {
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  return Open(alcOpenDevice(nullptr), attributes, false);
+}
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                               ALC_MONO_SOFT,
-                               ALC_FORMAT_TYPE_SOFT,
-                               ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY,
-                               Audio::kSampleRate,
-                               0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY, Audio::kSampleRate,
+                               ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,      0};
   return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes, true);
 }
 

@@ -266,6 +266,9 @@ void JointRecord::Fit(BodyRecord& own, BodyRecord* other, b2Body* ground) {
     rest = Rest{held, own.pose.angle - holderAngle, Distance(Vector2(anchor), toWorld(held)) / scale};
   }
 
+  // With no mass on either side, Box2D's joints divide by zero.
+  if (!own.owner->isDynamic() && !(other && other->owner->isDynamic())) return Release();
+
   const Fitting wanted{
       .own = &own,
       .other = other,
