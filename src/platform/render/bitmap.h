@@ -19,7 +19,7 @@ struct Bitmap {
 
   /// Reads PNG, JPEG or SVG bytes; nothing if they are no picture.
   static std::optional<Bitmap> Decode(std::string_view bytes);
-  /// Rasterises SVG text to exactly this size.
+  /// Rasterises SVG text as large as fits this size, keeping its shape.
   static std::optional<Bitmap> FromSvg(std::string_view svg, int width, int height);
 
   std::string EncodePng() const;

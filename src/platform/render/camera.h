@@ -3,12 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/texture.h"
 #include "platform/runtime.h"
 
 namespace platform {
-
-class RenderTexture;
-class Renderer;
 
 /// Looks along its object's +z. Its own scale and its parents' do not change what it sees from where it is.
 /// Screen points are pixels from the bottom left, and their z is the distance along the camera's forward axis.
@@ -17,7 +15,6 @@ class Camera : public Component {
   enum class Clear { Color, Depth };
 
   static void Describe(Type<Camera>& type);
-  ~Camera() override;
 
   /// The first enabled camera with `isMain`; empty if there is none.
   static Ref<Camera> main();
@@ -84,12 +81,13 @@ class PostEffect : public Component {
 class Light : public Component {
  public:
   struct Shadow {
+    static void Describe(Type<Shadow>& type);
+
     Color color{0.153f, 0.157f, 0.353f, 0.13f};
     Vector2 offset{14, -20};  ///< In reference pixels, of which the screen is 1920 high.
   };
 
   static void Describe(Type<Light>& type);
-  ~Light() override;
   /// The first enabled light, or null.
   static const Light* current();
 

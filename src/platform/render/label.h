@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/language.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/text_layout.h"
 #include "platform/runtime.h"
@@ -15,7 +16,6 @@ namespace platform {
 class Label : public Component {
  public:
   static void Describe(Type<Label>& type);
-  ~Label() override;
 
   /// The enabled labels, in the order in which they were enabled.
   static std::vector<Label*> All();
@@ -74,6 +74,7 @@ class Label : public Component {
 
   mutable std::string text_;
   std::string term_;
+  mutable std::optional<Language> translatedInto_;
   TextFormat format_;
   mutable std::optional<Laid> laid_;
 };

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/math/color.h"
-#include "platform/math/vector.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 
-class Texture;
-
 /// A texture with the scale and offset of its uvs.
 struct TextureSlot {
+  static void Describe(Type<TextureSlot>& type);
+
   std::shared_ptr<Texture> texture;
   Vector2 scale = kOne2;
   Vector2 offset = kZero2;
@@ -62,13 +62,14 @@ enum class Shader {
 };
 
 /// How a surface looks. Properties that were never set have their shader's defaults.
-class Material : public PropertyBlock {
+class Material : public Asset, public PropertyBlock {
  public:
   static constexpr int kSolidQueue = 2000;
   /// Queues above this are see-through.
   static constexpr int kLastSolidQueue = 2500;
   static constexpr int kTransparentQueue = 3000;
 
+  static void Describe(Type<Material>& type);
   explicit Material(Shader shader = Shader::Toon) : shader(shader) {}
 
   /// A renderer's own copy, whose name ends in " (Instance)".
@@ -87,7 +88,6 @@ class Material : public PropertyBlock {
 
   const Value* Find(std::string_view name) const override;
 
-  std::string name;  ///< The last part of its path, unless it is given one.
   Shader shader;
   /// Lower queues are drawn first. A colour with alpha under 1 is see-through in any queue.
   int renderQueue = kSolidQueue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/asset.h"
 #include "platform/math/color.h"
 #include "platform/math/shapes.h"
 
@@ -17,10 +18,12 @@ class MeshBuffers;
 
 /// Triangles in one or more submeshes. A triangle faces the side from which its corners run clockwise, which is the
 /// side that Cross(b - a, c - a) points to. Lists other than the vertices are empty or as long as the vertices.
-class Mesh {
+class Mesh : public Asset {
  public:
   static constexpr int kUvSets = 8;
 
+  /// Content writes a mesh as a shape or a list of them; see docs/drawing.md.
+  static void Describe(Type<Mesh>& type);
   Mesh() = default;
   Mesh(std::vector<Vector3> vertices, std::vector<int> triangles);
 
@@ -69,8 +72,6 @@ class Mesh {
   void setCoarserForms(std::function<Mesh(float detail)> make);
   /// For the drawing code: the mesh on the graphics card.
   const gl::MeshBuffers& buffers() const;
-
-  std::string name;
 
  private:
   void Changed();

@@ -19,7 +19,7 @@ Mesh Capsule(float radius = 0.5f, float height = 2, int segments = 24);
 Mesh Cylinder(float radius = 0.5f, float height = 2, float bevel = 0, int segments = 32);
 Mesh Cone(float radius = 0.5f, float height = 1, int segments = 24);
 /// A ring in the xy plane round a middle line of `radius`. `stretch` puts straight pieces of that length along x, as
-/// in a chain link. Under 360, `arc` degrees of it are kept, centred on the top.
+/// in a chain link. Under 360, `arc` degrees of it are kept, centred on the top, and `stretch` lengthens its ends.
 Mesh Torus(float radius, float tubeRadius, float stretch = 0, float arc = 360, int segments = 32);
 /// Turns (distance from the axis, y) points, listed from the bottom up, about y. Sharp corners stay sharp.
 Mesh Lathe(std::span<const Vector2> profile, int segments = 32);
@@ -32,7 +32,8 @@ std::vector<Vector2> CircleOutline(float radius, int segments);
 std::vector<Vector2> StarOutline(int points, float radius, float innerRadius, float skew = 0);
 std::vector<Vector2> GearOutline(int teeth, float radius, float innerRadius);
 std::vector<Vector2> HeartOutline(float radius, int segments);
-/// Rounds each corner off with a curve that begins at most `reach` from it.
+/// A curve in place of a corner, which begins at most `reach` from it.
+std::vector<Vector2> RoundCorner(Vector2 before, Vector2 corner, Vector2 after, float reach, int steps);
 std::vector<Vector2> RoundCorners(std::span<const Vector2> outline, float reach, int steps);
 
 /// The shared unit shapes: cube, sphere and quad are 1 across; capsule and cylinder are 1 wide and 2 high.

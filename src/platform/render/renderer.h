@@ -5,19 +5,17 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/sprite.h"
 #include "platform/runtime.h"
 
 namespace platform {
-
-class Mesh;
-class Sprite;
 
 /// Something that cameras draw while it is enabled. A subclass that has its own WhenEnabled or WhenDisabled calls
 /// these too.
 class Renderer : public Component {
  public:
   static void Describe(Type<Renderer>& type);
-  ~Renderer() override;
 
   /// The enabled renderers, in the order in which they were enabled.
   static std::vector<Renderer*> All();

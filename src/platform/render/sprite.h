@@ -21,7 +21,7 @@ struct SliceBorder {
 };
 
 /// Flat art. An SVG is rasterised at the size at which it is shown.
-class Sprite {
+class Sprite : public Asset {
  public:
   explicit Sprite(std::shared_ptr<Texture> texture);
   /// From SVG text, whose root gives `width`, `height` and perhaps `data-slice="left top right bottom"`.
@@ -40,8 +40,6 @@ class Sprite {
   const SliceBorder& border() const { return border_; }
   /// The picture for showing it at `scale` screen pixels to each of its own.
   const std::shared_ptr<Texture>& TextureAt(float scale) const;
-
-  std::string name;  ///< The last part of its path.
 
  private:
   std::string svg_;

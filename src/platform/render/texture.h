@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/content/asset.h"
 #include "platform/math/shapes.h"
 #include "platform/render/bitmap.h"
 
@@ -15,16 +16,17 @@ class Target;
 }  // namespace gl
 
 /// A picture to draw with; uv (0, 0) is its bottom left. It reaches the graphics card when it is first drawn.
-class Texture {
+class Texture : public Asset {
  public:
   enum class Wrap { Clamp, Repeat };
 
-  explicit Texture(Bitmap bitmap, Wrap wrap = Wrap::Clamp);
-  virtual ~Texture();
+  /// `mipmaps` keeps it smooth when it is shown much smaller than it is.
+  explicit Texture(Bitmap bitmap, Wrap wrap = Wrap::Clamp, bool mipmaps = true);
+  ~Texture() override;
 
-  /// The SVG or PNG at a content path without extension, at its own size; loaded once. Throws if there is none.
-  /// It repeats unless the SVG's root says `data-wrap="clamp"`.
-  static std::shared_ptr<Texture> Load(std::string_view path);
+  /// The SVG or PNG at a content path without extension, at its own size; empty if there is none.
+  /// `LoadAsset<Texture>` does it only once. It repeats unless the SVG's root says `data-wrap="clamp"`.
+  static std::shared_ptr<Texture> Read(std::string_view path);
   /// From PNG or JPEG bytes; empty if they are no picture.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
   static const std::shared_ptr<Texture>& white();
@@ -39,15 +41,15 @@ class Texture {
   /// For the drawing code: makes this the active unit's texture.
   virtual void Bind() const;
 
-  std::string name;
-
  protected:
   Texture(int width, int height);
+  void Resize(int width, int height);
 
  private:
   int width_ = 0;
   int height_ = 0;
   Wrap wrap_ = Wrap::Clamp;
+  bool mipmaps_ = false;
   Bitmap bitmap_;
   mutable std::unique_ptr<gl::Image> uploaded_;
 };
@@ -55,7 +57,8 @@ class Texture {
 /// A texture that a camera draws into.
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height);
+  static void Describe(Type<RenderTexture>& type);
+  explicit RenderTexture(int width = 256, int height = 256);
   ~RenderTexture() override;
 
   Bitmap ReadPixels() const override;

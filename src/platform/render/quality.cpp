@@ -1,0 +1,32 @@
+#include "platform/render/quality.h"
+
+namespace platform::Quality {
+namespace {
+
+constexpr Settings kLevels[] = {
+    {.antiAliasing = 0, .shadows = false, .meshDetail = 0.5f},
+    {.antiAliasing = 4, .shadows = true, .meshDetail = 0.7f},
+    {.antiAliasing = 4, .shadows = true, .meshDetail = 1},
+};
+constexpr int kHighest = std::size(kLevels) - 1;
+
+int current = kHighest;
+Settings inForce = kLevels[kHighest];
+
+}  // namespace
+
+const std::vector<std::string>& names() {
+  static const std::vector<std::string> kNames{"Low", "Medium", "High"};
+  return kNames;
+}
+
+int level() { return current; }
+
+void setLevel(int level) {
+  current = std::clamp(level, 0, kHighest);
+  inForce = kLevels[current];
+}
+
+Settings& settings() { return inForce; }
+
+}  // namespace platform::Quality
