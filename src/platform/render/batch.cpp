@@ -69,8 +69,11 @@ void Batch::Append(Call state, std::span<const BatchVertex> vertices, std::span<
   for (const BatchVertex& vertex : vertices) {
     const float alpha = Clamp01(vertex.color.a);
     const Color color = WithAlpha(vertex.color * alpha, blend_ == Blend::Additive ? 0 : alpha);
-    vertices_.push_back({TransformPoint(transform_, vertex.position), vertex.uv,
-                         {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a)}, edge});
+    vertices_.push_back(
+        {TransformPoint(transform_, vertex.position),
+         vertex.uv,
+         {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a)},
+         edge});
   }
 }
 

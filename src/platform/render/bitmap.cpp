@@ -57,7 +57,9 @@ std::array<uint8_t, 4> ToBytes(Color color) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : width(std::max(width, 0)), height(std::max(height, 0)), bytes(static_cast<size_t>(this->width) * this->height * 4) {
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      bytes(static_cast<size_t>(this->width) * this->height * 4) {
   if (fill == kClear) return;
   const auto pixel = ToBytes(fill);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = pixel[i % 4];
@@ -85,7 +87,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-  return Encode(*this, [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+  return Encode(*this,
+                [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

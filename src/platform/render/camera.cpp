@@ -33,17 +33,17 @@ void Camera::Describe(Type<Camera>& type) {
   type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip);
   type.Field("clear", &Camera::clear).Field("backgroundColor", &Camera::backgroundColor);
   type.Field("cullingMask", &Camera::cullingMask).Field("targetTexture", &Camera::targetTexture);
-  type.Shorthand<std::vector<std::string>>("layers", [](Camera& self, const std::vector<std::string>& names) {
-    self.cullingMask = MaskOf(names);
-  });
-  type.Shorthand<std::vector<std::string>>("exceptLayers", [](Camera& self, const std::vector<std::string>& names) {
-    self.cullingMask = ~MaskOf(names);
-  });
+  type.Shorthand<std::vector<std::string>>(
+      "layers", [](Camera& self, const std::vector<std::string>& names) { self.cullingMask = MaskOf(names); });
+  type.Shorthand<std::vector<std::string>>(
+      "exceptLayers", [](Camera& self, const std::vector<std::string>& names) { self.cullingMask = ~MaskOf(names); });
 }
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> cameras = EnabledList<Camera>::All();
-  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  std::vector<Camera*> cameras;
+  for (Camera* camera : EnabledList<Camera>::All()) {
+    cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+  }
   return cameras;
 }
 
@@ -90,8 +90,12 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   return transform()->position() + Rotate(transform()->rotation(), seen);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return WorldToViewportPoint(world) * Vector3(pixelSize(), 1); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(screen / Vector3(pixelSize(), 1)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return WorldToViewportPoint(world) * Vector3(pixelSize(), 1);
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint(screen / Vector3(pixelSize(), 1));
+}
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
   const Vector3 start = ScreenToWorldPoint({screen, nearClip});
@@ -118,7 +122,9 @@ void Light::Describe(Type<Light>& type) {
   type.WakesFirst().Field("shadows", &Light::shadows).Field("shadow", &Light::shadow);
 }
 
-void Light::Shadow::Describe(Type<Shadow>& type) { type.Field("color", &Shadow::color).Field("offset", &Shadow::offset); }
+void Light::Shadow::Describe(Type<Shadow>& type) {
+  type.Field("color", &Shadow::color).Field("offset", &Shadow::offset);
+}
 
 const Light* Light::current() {
   const std::vector<Light*> lights = EnabledList<Light>::All();

@@ -16,7 +16,7 @@ namespace {
 struct Line {
   Vector3 from, to;
   Color color;
-  double lastMoment;
+  float lastMoment;
 };
 
 /// Painters register while the program starts, so this is made on first use.
@@ -54,7 +54,8 @@ struct Shot {
       if (camera.SeesLayer(label->object()->layer())) Guarded("drawing", [&] { label->Submit(list); });
     }
     for (const auto& painter : TheStage().cameraPainters) Guarded("drawing", [&] { painter(list); });
-    for (DrawList::Item& item : list.items()) (item.order.overCanvases ? overCanvases : scene).push_back(std::move(item));
+    for (DrawList::Item& item : list.items())
+      (item.order.overCanvases ? overCanvases : scene).push_back(std::move(item));
   }
 
   const Camera* camera;
@@ -85,14 +86,15 @@ void PaintPostEffect(const Camera& camera, Batch& batch) {
       const float strength = Clamp01(1 - inwards.x - inwards.y);
       grid.push_back({ToVector3(glm::abs(corner - inwards * kReach) * batch.viewport()), kZero2,
                       WithAlpha(effect->vignette, effect->vignette.a * strength * strength)});
-      if (i % kSteps + i / kSteps < kSteps - 1) indices.insert(indices.end(), {i, i + 1, i + kSteps, i + 1, i + kSteps, i + kSteps + 1});
+      if (i % kSteps + i / kSteps < kSteps - 1)
+        indices.insert(indices.end(), {i, i + 1, i + kSteps, i + 1, i + kSteps, i + kSteps + 1});
     }
     batch.Triangles(nullptr, grid, indices);
   }
 }
 
 void ForgetOldDebugLines() {
-  std::erase_if(TheStage().debugLines, [](const Line& line) { return line.lastMoment < Time::unscaledTime(); });
+  std::erase_if(TheStage().debugLines, [](const Line& line) { return line.lastMoment < Time::unscaled(); });
 }
 
 void PaintDebugLines(Batch& batch) {
@@ -104,7 +106,8 @@ void PaintDebugLines(Batch& batch) {
     if (from.z <= 0 || to.z <= 0) continue;
     const Vector2 side = Perpendicular(Normalized(Vector2(to - from)));
     const auto corner = [&](Vector2 at) { return BatchVertex{ToVector3(at), kZero2, line.color}; };
-    batch.Quad(nullptr, {corner(Vector2(from) - side), corner(Vector2(from) + side), corner(Vector2(to) + side), corner(Vector2(to) - side)});
+    batch.Quad(nullptr, {corner(Vector2(from) - side), corner(Vector2(from) + side), corner(Vector2(to) + side),
+                         corner(Vector2(to) - side)});
   }
 }
 
@@ -161,7 +164,10 @@ gl::Target& DrawScreen() {
 void PaintSides(Batch& batch) {
   const auto strip = [&](float from, float to, Color fromBottom, Color fromTop, Color toBottom, Color toTop) {
     const float top = batch.viewport().y;
-    batch.Quad(nullptr, {{{from, 0, 0}, kZero2, fromBottom}, {{from, top, 0}, kZero2, fromTop}, {{to, top, 0}, kZero2, toTop}, {{to, 0, 0}, kZero2, toBottom}});
+    batch.Quad(nullptr, {{{from, 0, 0}, kZero2, fromBottom},
+                         {{from, top, 0}, kZero2, fromTop},
+                         {{to, top, 0}, kZero2, toTop},
+                         {{to, 0, 0}, kZero2, toBottom}});
   };
   const auto [top, bottom] = Screen::sides();
   const Color shade = ColorFromBytes(0x27, 0x28, 0x5A, 90);
@@ -201,8 +207,12 @@ namespace Graphics {
 Bitmap Screenshot() { return DrawScreen().Read(); }
 Bitmap WindowScreenshot() { return DrawWindowFrame().Read(); }
 
-void AddCameraPainter(std::function<void(DrawList&)> painter) { TheStage().cameraPainters.push_back(std::move(painter)); }
-void AddOverlayPainter(std::function<void(Batch&)> painter) { TheStage().overlayPainters.push_back(std::move(painter)); }
+void AddCameraPainter(std::function<void(DrawList&)> painter) {
+  TheStage().cameraPainters.push_back(std::move(painter));
+}
+void AddOverlayPainter(std::function<void(Batch&)> painter) {
+  TheStage().overlayPainters.push_back(std::move(painter));
+}
 
 void setCover(Color color) { TheStage().cover = color; }
 Color cover() { return TheStage().cover; }
@@ -219,7 +229,7 @@ Statistics& statistics() {
 
 void DebugLine(Vector3 from, Vector3 to, Color color, float seconds) {
   ForgetOldDebugLines();
-  TheStage().debugLines.push_back({from, to, color, Time::unscaledTime() + seconds});
+  TheStage().debugLines.push_back({from, to, color, Time::unscaled() + seconds});
 }
 
 void DrawMeshNow(const Mesh& mesh, const Material& material, const Matrix4& toWorld) {

@@ -15,7 +15,8 @@ void Label::Describe(Type<Label>& type) {
   type.Property("text", &Label::text, &Label::setText).Property("term", &Label::term, &Label::setTerm);
   const auto describe = [&]<class Part, class Value>(const char* name, Part Label::* part, Value Part::* member) {
     type.Property(
-        name, [=](const Label& self) { return self.*part.*member; }, [=](Label& self, Value value) { self.*part.*member = value; });
+        name, [=](const Label& self) { return self.*part.*member; },
+        [=](Label& self, Value value) { self.*part.*member = value; });
   };
   describe("fontSize", &Label::format_, &TextFormat::size);
   describe("align", &Label::format_, &TextFormat::align);
@@ -32,7 +33,9 @@ void Label::Describe(Type<Label>& type) {
   describe("outline", &Label::paint, &TextPaint::outline);
   describe("outlineColor", &Label::paint, &TextPaint::outlineColor);
   describe("drop", &Label::paint, &TextPaint::drop);
-  type.Operation("setText", &Label::setText).Operation("setTerm", &Label::setTerm).Operation("setColor", &Label::setColor);
+  type.Operation("setText", &Label::setText)
+      .Operation("setTerm", &Label::setTerm)
+      .Operation("setColor", &Label::setColor);
 }
 
 std::vector<Label*> Label::All() { return EnabledList<Label>::All(); }
@@ -88,7 +91,9 @@ const TextLayout& Label::layout() const {
   return laid_->layout;
 }
 
-Vector2 Label::PreferredSize(float width) const { return TextLayout(text(), format_, {format_.wrap ? width : 0, 0}).size(); }
+Vector2 Label::PreferredSize(float width) const {
+  return TextLayout(text(), format_, {format_.wrap ? width : 0, 0}).size();
+}
 
 void Label::DrawText(Batch& batch, float opacity) const {
   TextPaint faded = paint;
@@ -118,8 +123,8 @@ bool WorldText::isVisible() const {
   if (!activeAndEnabled() || alpha() <= 0) return false;
   const Bounds place = bounds();
   return place.size != kZero && std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
-    return camera->SeesLayer(object()->layer()) && camera->Sees(place);
-  });
+           return camera->SeesLayer(object()->layer()) && camera->Sees(place);
+         });
 }
 
 void WorldText::Submit(DrawList& list) const {

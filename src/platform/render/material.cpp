@@ -45,7 +45,9 @@ const PropertyBlock& DefaultsOf(Shader shader) {
 
 float PropertyBlock::GetFloat(std::string_view name) const { return Read<float>(*this, name); }
 Color PropertyBlock::GetColor(std::string_view name) const { return Read<Color>(*this, name); }
-std::shared_ptr<Texture> PropertyBlock::GetTexture(std::string_view name) const { return Read<TextureSlot>(*this, name).texture; }
+std::shared_ptr<Texture> PropertyBlock::GetTexture(std::string_view name) const {
+  return Read<TextureSlot>(*this, name).texture;
+}
 Vector2 PropertyBlock::GetTextureScale(std::string_view name) const { return Read<TextureSlot>(*this, name).scale; }
 Vector2 PropertyBlock::GetTextureOffset(std::string_view name) const { return Read<TextureSlot>(*this, name).offset; }
 
@@ -80,19 +82,23 @@ REGISTER_TYPE(Material);
 void Material::Describe(Type<Material>& type) {
   type.Field("shader", &Material::shader).Field("renderQueue", &Material::renderQueue);
   type.Field("doubleSided", &Material::doubleSided);
-  for (const char* name : {"_Color", "_Color3", "_HColor", "_SColor", "_OutlineColor", "_outlineColor", "_TopColor", "_StripeColor"}) {
+  for (const char* name :
+       {"_Color", "_Color3", "_HColor", "_SColor", "_OutlineColor", "_outlineColor", "_TopColor", "_StripeColor"}) {
     type.Shorthand<Color>(name, [name](Material& material, Color color) { material.SetColor(name, color); });
   }
   for (const char* name : {"_Outline", "_Gloss", "_Wall", "_StripeWidth", "_StripeAngle", "_StripesInWorld"}) {
     type.Shorthand<float>(name, [name](Material& material, float value) { material.SetFloat(name, value); });
   }
   for (const char* name : {"_MainTex", "_DetailAlbedoMap"}) {
-    type.Shorthand<TextureSlot>(name, [name](Material& material, const TextureSlot& slot) { material.Set(name, slot); });
+    type.Shorthand<TextureSlot>(name,
+                                [name](Material& material, const TextureSlot& slot) { material.Set(name, slot); });
   }
 }
 
 void TextureSlot::Describe(Type<TextureSlot>& type) {
-  type.Field("texture", &TextureSlot::texture).Field("scale", &TextureSlot::scale).Field("offset", &TextureSlot::offset);
+  type.Field("texture", &TextureSlot::texture)
+      .Field("scale", &TextureSlot::scale)
+      .Field("offset", &TextureSlot::offset);
 }
 
 const PropertyBlock::Value* Material::Find(std::string_view name) const {

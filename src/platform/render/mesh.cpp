@@ -36,7 +36,8 @@ std::vector<std::vector<int>> GroupByPosition(std::span<const Vector3> points) {
   std::vector<std::vector<int>> groups;
   for (size_t i = 0; i < points.size(); ++i) {
     const Vector3 at = (points[i] - points[0]) / cell;
-    const auto [entry, isNew] = groupOfCell.try_emplace({RoundToInt(at.x), RoundToInt(at.y), RoundToInt(at.z)}, groups.size());
+    const auto [entry, isNew] =
+        groupOfCell.try_emplace({RoundToInt(at.x), RoundToInt(at.y), RoundToInt(at.z)}, groups.size());
     if (isNew) groups.emplace_back();
     groups[entry->second].push_back(static_cast<int>(i));
   }
@@ -177,7 +178,8 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement, int firstSubmesh)
   setSubmeshCount(std::max(submeshCount(), firstSubmesh + other.submeshCount()));
   for (int submesh = 0; submesh < other.submeshCount(); ++submesh) {
     ForEachTriangle(other.submeshes_[submesh], added, [&](int a, int b, int c) {
-      for (int corner : {a, mirrors ? c : b, mirrors ? b : c}) submeshes_.at(firstSubmesh + submesh).push_back(count + corner);
+      for (int corner : {a, mirrors ? c : b, mirrors ? b : c})
+        submeshes_.at(firstSubmesh + submesh).push_back(count + corner);
     });
   }
   RecalculateBounds();

@@ -42,9 +42,12 @@ Mesh Build(const Recipe& recipe, float detail);
 
 void ReadFields(Recipe& recipe, const Node& fields, Reader& reader) {
   if (!fields.isNull()) TypeOf<Recipe>().Read(&recipe, fields, reader);
-  if (recipe.submesh < 0 || recipe.around < 1 || recipe.count < 2) fields.Fail("submesh starts at 0, around at 1 and count at 2");
-  if (recipe.shape == Shape::Lathe && recipe.points.size() < 2) fields.Fail("give the lathe a profile of two or more points");
-  if (recipe.shape == Shape::Slab && recipe.points.size() < 3) fields.Fail("give the slab an outline of three or more points");
+  if (recipe.submesh < 0 || recipe.around < 1 || recipe.count < 2)
+    fields.Fail("submesh starts at 0, around at 1 and count at 2");
+  if (recipe.shape == Shape::Lathe && recipe.points.size() < 2)
+    fields.Fail("give the lathe a profile of two or more points");
+  if (recipe.shape == Shape::Slab && recipe.points.size() < 3)
+    fields.Fail("give the slab an outline of three or more points");
 }
 
 /// The fields under a key that names their shape.
@@ -70,7 +73,9 @@ struct Codec<Recipe> {
 
 template <Shape kShape>
 struct Codec<FieldsOf<kShape>> {
-  static void Read(FieldsOf<kShape>& value, const Node& node, Reader& reader) { ReadFields(value.recipe, node, reader); }
+  static void Read(FieldsOf<kShape>& value, const Node& node, Reader& reader) {
+    ReadFields(value.recipe, node, reader);
+  }
 };
 
 namespace {
@@ -90,7 +95,8 @@ void Recipe::Describe(Type<Recipe>& type) {
 std::vector<Vector2> RoundedProfile(const std::vector<Vector2>& profile, float reach, int steps) {
   std::vector<Vector2> rounded{profile.front()};
   for (size_t i = 1; i + 1 < profile.size(); ++i) {
-    std::ranges::copy(MeshShapes::RoundCorner(profile[i - 1], profile[i], profile[i + 1], reach, steps), std::back_inserter(rounded));
+    std::ranges::copy(MeshShapes::RoundCorner(profile[i - 1], profile[i], profile[i + 1], reach, steps),
+                      std::back_inserter(rounded));
   }
   rounded.push_back(profile.back());
   return rounded;
@@ -108,20 +114,34 @@ Mesh BuildShape(const Recipe& recipe, float detail) {
   };
   const float radius = recipe.radius.value_or(0.5f);
   switch (recipe.shape) {
-    case Shape::Quad: return Quad(Vector2(recipe.size));
-    case Shape::Box: return Box(recipe.size, recipe.bevel, recipe.round, segments(24));
-    case Shape::Sphere: return Sphere(radius, segments(48));
-    case Shape::Capsule: return Capsule(radius, recipe.height, segments(20));
-    case Shape::Cylinder: return Cylinder(radius, recipe.height, recipe.bevel, segments(28));
-    case Shape::Cone: return Cone(radius, recipe.height, segments(16));
-    case Shape::Torus: return Torus(radius, recipe.tube, recipe.stretch, recipe.arc, segments(28));
-    case Shape::Lathe: return Lathe(RoundedProfile(recipe.points, recipe.round, cornerSteps), segments(32));
-    case Shape::Slab: return slab(recipe.points);
-    case Shape::Disc: return slab(CircleOutline(radius, segments(40)));
-    case Shape::Star: return slab(StarOutline(recipe.count, radius, recipe.innerRadius.value_or(radius / 2), recipe.skew));
-    case Shape::Gear: return slab(GearOutline(recipe.count, radius, recipe.innerRadius.value_or(radius * 0.75f)));
-    case Shape::Heart: return slab(HeartOutline(radius, segments(28)));
-    case Shape::Group: break;
+    case Shape::Quad:
+      return Quad(Vector2(recipe.size));
+    case Shape::Box:
+      return Box(recipe.size, recipe.bevel, recipe.round, segments(24));
+    case Shape::Sphere:
+      return Sphere(radius, segments(48));
+    case Shape::Capsule:
+      return Capsule(radius, recipe.height, segments(20));
+    case Shape::Cylinder:
+      return Cylinder(radius, recipe.height, recipe.bevel, segments(28));
+    case Shape::Cone:
+      return Cone(radius, recipe.height, segments(16));
+    case Shape::Torus:
+      return Torus(radius, recipe.tube, recipe.stretch, recipe.arc, segments(28));
+    case Shape::Lathe:
+      return Lathe(RoundedProfile(recipe.points, recipe.round, cornerSteps), segments(32));
+    case Shape::Slab:
+      return slab(recipe.points);
+    case Shape::Disc:
+      return slab(CircleOutline(radius, segments(40)));
+    case Shape::Star:
+      return slab(StarOutline(recipe.count, radius, recipe.innerRadius.value_or(radius / 2), recipe.skew));
+    case Shape::Gear:
+      return slab(GearOutline(recipe.count, radius, recipe.innerRadius.value_or(radius * 0.75f)));
+    case Shape::Heart:
+      return slab(HeartOutline(radius, segments(28)));
+    case Shape::Group:
+      break;
   }
   Mesh group;
   for (const Recipe& part : recipe.parts) group.Append(Build(part, detail));
@@ -133,7 +153,8 @@ Mesh Build(const Recipe& recipe, float detail) {
   if (recipe.color) shape.setColors(std::vector(shape.vertices().size(), *recipe.color));
   Mesh placed;
   for (int copy = 0; copy < recipe.around; ++copy) {
-    const Matrix4 placement = glm::mat4_cast(Euler(0, 0, 360.0f * copy / recipe.around)) * Compose(recipe.position, recipe.rotation, recipe.scale);
+    const Matrix4 placement = glm::mat4_cast(Euler(0, 0, 360.0f * copy / recipe.around)) *
+                              Compose(recipe.position, recipe.rotation, recipe.scale);
     placed.Append(shape, placement, recipe.submesh);
     if (recipe.mirror) placed.Append(shape, Compose(kZero, kIdentity, {-1, 1, 1}) * placement, recipe.submesh);
   }
@@ -150,7 +171,9 @@ template <Shape... kShapes>
 void DescribeShapes(Type<Mesh>& type) {
   static const std::string kKeys[] = {ToLower(NameOf(kShapes))...};
   const std::string* key = kKeys;
-  (type.Shorthand<FieldsOf<kShapes>>(key++->c_str(), [](Mesh& mesh, const auto& fields) { Become(mesh, fields.recipe); }), ...);
+  (type.Shorthand<FieldsOf<kShapes>>(key++->c_str(),
+                                     [](Mesh& mesh, const auto& fields) { Become(mesh, fields.recipe); }),
+   ...);
 }
 
 std::shared_ptr<Mesh> FindPrimitive(const std::string& name) {
@@ -169,7 +192,8 @@ REGISTER_ASSET_LOADER(Mesh, &FindPrimitive);
 void Mesh::Describe(Type<Mesh>& type) {
   using enum Shape;
   DescribeShapes<Quad, Box, Sphere, Capsule, Cylinder, Cone, Torus, Lathe, Slab, Disc, Star, Gear, Heart, Group>(type);
-  type.Shorthand<std::vector<Recipe>>("parts", [](Mesh& mesh, const std::vector<Recipe>& parts) { Become(mesh, {.parts = parts}); });
+  type.Shorthand<std::vector<Recipe>>(
+      "parts", [](Mesh& mesh, const std::vector<Recipe>& parts) { Become(mesh, {.parts = parts}); });
 }
 
 }  // namespace platform

@@ -80,7 +80,8 @@ std::vector<Rim> RimsOf(std::span<const Vector2> path, bool closed) {
     if (Dot(glm::normalize(before), glm::normalize(after)) < kSmoothestCrease) {
       rims.insert(rims.end(), {{i, glm::normalize(before)}, {i, glm::normalize(after)}});
     } else {
-      rims.push_back({i, glm::normalize(before + after)});  // The longer edge counts for more, so a flat side stays flat.
+      rims.push_back(
+          {i, glm::normalize(before + after)});  // The longer edge counts for more, so a flat side stays flat.
     }
   }
   if (closed) rims.push_back(rims.front());
@@ -97,7 +98,8 @@ std::vector<Vector2> WithoutRepeats(std::span<const Vector2> path, bool closed) 
 
 void AddArc(std::vector<Vector2>& path, Vector2 center, float radius, float fromTurns, float toTurns, int segments) {
   const int steps = radius > 0 ? std::max(3, CeilToInt(std::abs(toTurns - fromTurns) * segments)) : 1;
-  for (int step = 0; step <= steps; ++step) path.push_back(center + radius * OnCircle(Lerp(fromTurns, toTurns, Share(step, steps))));
+  for (int step = 0; step <= steps; ++step)
+    path.push_back(center + radius * OnCircle(Lerp(fromTurns, toTurns, Share(step, steps))));
 }
 
 std::vector<Vector2> CounterClockwise(std::vector<Vector2> polygon) {
@@ -119,7 +121,8 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& polygon, float distance) 
   for (int pass = 0; pass < 32; ++pass) {
     for (size_t i = 0; i < count; ++i) {
       const size_t next = (i + 1) % count;
-      if (Dot(inner[next] - inner[i], polygon[next] - polygon[i]) < 0) inner[i] = inner[next] = (inner[i] + inner[next]) / 2.0f;
+      if (Dot(inner[next] - inner[i], polygon[next] - polygon[i]) < 0)
+        inner[i] = inner[next] = (inner[i] + inner[next]) / 2.0f;
     }
   }
   return inner;
@@ -129,12 +132,14 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& polygon, float distance) 
 std::vector<std::array<int, 3>> Ears(const std::vector<Vector2>& polygon) {
   std::vector<int> left(polygon.size());
   std::iota(left.begin(), left.end(), 0);
-  const auto cornerAt = [&](size_t i) { return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]}; };
+  const auto cornerAt = [&](size_t i) {
+    return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
+  };
   const auto isEar = [&](Vector2 a, Vector2 b, Vector2 c) {
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](int other) {
-      const Vector2 p = polygon[other];
-      return p != a && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) >= 0;
-    });
+             const Vector2 p = polygon[other];
+             return p != a && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) >= 0;
+           });
   };
   std::vector<std::array<int, 3>> ears;
   while (left.size() >= 3) {
@@ -201,7 +206,8 @@ Mesh Box(Vector3 size, float radius, float cornerRadius, int segments) {
   const float corner = std::min({std::max(radius, cornerRadius), half.x, half.y});
   std::vector<Vector2> outline;
   for (int quarter = 0; quarter < 4; ++quarter) {
-    AddArc(outline, (half - corner) * glm::sign(OnCircle((quarter + 0.5f) / 4)), corner, quarter / 4.0f, (quarter + 1) / 4.0f, segments);
+    AddArc(outline, (half - corner) * glm::sign(OnCircle((quarter + 0.5f) / 4)), corner, quarter / 4.0f,
+           (quarter + 1) / 4.0f, segments);
   }
   return Slab(outline, size.z, std::min(radius, corner), std::max(2, segments / 8));
 }
@@ -220,7 +226,9 @@ Mesh Sphere(float radius, int segments) {
   return builder.Finish();
 }
 
-Mesh Capsule(float radius, float height, int segments) { return Cylinder(radius, std::max(height, 2 * radius), radius, segments); }
+Mesh Capsule(float radius, float height, int segments) {
+  return Cylinder(radius, std::max(height, 2 * radius), radius, segments);
+}
 
 Mesh Cylinder(float radius, float height, float bevel, int segments) {
   bevel = std::min({bevel, radius, height / 2});
@@ -247,7 +255,8 @@ Mesh Torus(float radius, float tubeRadius, float stretch, float arc, int segment
   Builder builder;
   builder.Sheet(length, sides + 1, [&](int along, int side) {
     const Vector3 normal = across(path[along], side);
-    return Point{ToVector3(path[along].position) + normal * tubeRadius, normal, {Share(along, length - 1), Share(side, sides)}};
+    return Point{
+        ToVector3(path[along].position) + normal * tubeRadius, normal, {Share(along, length - 1), Share(side, sides)}};
   });
   if (arc >= 360) return builder.Finish();
   for (const TubePoint* end : {&path.front(), &path.back()}) {
@@ -270,7 +279,8 @@ Mesh Lathe(std::span<const Vector2> profile, int segments) {
     const Vector2 at = points[rims[row].index], round = OnCircle(Share(step, segments) + 0.25f);  // seam at the back
     Vector2 normal = rims[row].normal;
     if (std::abs(at.x) < 1e-5f && std::abs(normal.y) > 0.9f) normal = {0, Sign(normal.y)};  // a dome, not a tip
-    return Point{{at.x * round.x, at.y, at.x * round.y}, {normal.x * round.x, normal.y, normal.x * round.y},
+    return Point{{at.x * round.x, at.y, at.x * round.y},
+                 {normal.x * round.x, normal.y, normal.x * round.y},
                  {Share(step, segments), InverseLerp(extent.yMin(), extent.yMax(), at.y)}};
   });
   return builder.Finish();
@@ -294,7 +304,8 @@ Mesh Slab(std::span<const Vector2> outline, float depth, float bevel, int bevelS
     const int ring = row <= steps ? row : 2 * steps + 1 - row;
     const float side = row <= steps ? -1 : 1;
     const Vector2 at = rings[ring][rims[column].index], tilt = tiltOf(ring);
-    return Point{{at, side * (depth / 2 - bevel * (1 - tilt.x))}, {rims[column].normal * tilt.y, side * tilt.x}, uvOf(at)};
+    return Point{
+        {at, side * (depth / 2 - bevel * (1 - tilt.x))}, {rims[column].normal * tilt.y, side * tilt.x}, uvOf(at)};
   });
   const auto ears = Ears(rings[0]);
   for (float side : {-1.0f, 1.0f}) {
@@ -357,7 +368,8 @@ std::vector<Vector2> RoundCorners(std::span<const Vector2> outline, float reach,
   std::vector<Vector2> rounded;
   const size_t count = outline.size();
   for (size_t i = 0; i < count; ++i) {
-    std::ranges::copy(RoundCorner(outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count], reach, steps), std::back_inserter(rounded));
+    std::ranges::copy(RoundCorner(outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count], reach, steps),
+                      std::back_inserter(rounded));
   }
   return rounded;
 }

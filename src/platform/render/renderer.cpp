@@ -45,7 +45,8 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 
 DrawOrder Renderer::OrderAt(const DrawList& list, Vector3 worldPoint) const {
   const std::shared_ptr<Material> first = sharedMaterial();
-  return {sortingOrder, first ? first->renderQueue : Material::kTransparentQueue, list.DistanceTo(worldPoint), overCanvases};
+  return {sortingOrder, first ? first->renderQueue : Material::kTransparentQueue, list.DistanceTo(worldPoint),
+          overCanvases};
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
@@ -53,7 +54,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
   type.Property(
       "color",
       [](const MeshRenderer& self) {
-        return self.propertyBlock.HasProperty("_Color") ? std::optional(self.propertyBlock.GetColor("_Color")) : std::nullopt;
+        return self.propertyBlock.HasProperty("_Color") ? std::optional(self.propertyBlock.GetColor("_Color"))
+                                                        : std::nullopt;
       },
       [](MeshRenderer& self, std::optional<Color> color) {
         if (color) self.propertyBlock.SetColor("_Color", *color);
@@ -61,11 +63,14 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 }
 
 const std::shared_ptr<Mesh>& MeshRenderer::mesh() {
-  if (!mesh_ || mesh_ != ownCopy_.lock()) ownCopy_ = mesh_ = mesh_ ? std::make_shared<Mesh>(*mesh_) : std::make_shared<Mesh>();
+  if (!mesh_ || mesh_ != ownCopy_.lock())
+    ownCopy_ = mesh_ = mesh_ ? std::make_shared<Mesh>(*mesh_) : std::make_shared<Mesh>();
   return mesh_;
 }
 
-Bounds MeshRenderer::bounds() const { return (mesh_ ? mesh_->bounds() : Bounds{}).Transformed(transform()->localToWorld()); }
+Bounds MeshRenderer::bounds() const {
+  return (mesh_ ? mesh_->bounds() : Bounds{}).Transformed(transform()->localToWorld());
+}
 
 void MeshRenderer::Submit(DrawList& list) const {
   if (!mesh_ || mesh_->vertices().empty()) return;
@@ -73,17 +78,22 @@ void MeshRenderer::Submit(DrawList& list) const {
   DrawOrder order = OrderAt(list, transform()->TransformPoint(mesh_->bounds().center));
   for (int submesh = 0; submesh < mesh_->submeshCount(); ++submesh) {
     // Submeshes beyond the list of materials take its last.
-    const Material* material = sharedMaterials().empty() ? nullptr : sharedMaterials()[std::min<size_t>(submesh, sharedMaterials().size() - 1)].get();
+    const Material* material = sharedMaterials().empty()
+                                   ? nullptr
+                                   : sharedMaterials()[std::min<size_t>(submesh, sharedMaterials().size() - 1)].get();
     if (!material) material = &kPlain;
     order.queue = material->renderQueue;
-    list.Add(order, {mesh_.get(), submesh, material, &propertyBlock, transform()->localToWorld(), castShadows, receiveShadows});
+    list.Add(order, {mesh_.get(), submesh, material, &propertyBlock, transform()->localToWorld(), castShadows,
+                     receiveShadows});
   }
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   type.Base<Renderer>().Field("sprite", &SpriteRenderer::sprite).Field("color", &SpriteRenderer::color_);
   type.Field("size", &SpriteRenderer::size).Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit);
-  type.Field("pivot", &SpriteRenderer::pivot).Field("flipX", &SpriteRenderer::flipX).Field("flipY", &SpriteRenderer::flipY);
+  type.Field("pivot", &SpriteRenderer::pivot)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY);
   type.Field("additive", &SpriteRenderer::additive).Field("onTop", &SpriteRenderer::onTop);
 }
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "platform/math/text.h"
 #include "platform/content/library.h"
+#include "platform/math/text.h"
 #include "platform/render/internal/svg.h"
 #include "platform/storage/files.h"
 
@@ -33,11 +33,16 @@ Vector2 SizeOfSvg(std::string_view svg) {
 SliceBorder BorderOfSvg(std::string_view svg) {
   const auto edges = Numbers(SvgAttribute(svg, "data-slice"));
   switch (edges.size()) {
-    case 0: return {};
-    case 1: return {edges[0], edges[0], edges[0], edges[0]};
-    case 2: return {edges[0], edges[1], edges[0], edges[1]};
-    case 4: return {edges[0], edges[1], edges[2], edges[3]};
-    default: throw std::runtime_error("data-slice takes one number, two (across, down) or four (left, top, right, bottom).");
+    case 0:
+      return {};
+    case 1:
+      return {edges[0], edges[0], edges[0], edges[0]};
+    case 2:
+      return {edges[0], edges[1], edges[0], edges[1]};
+    case 4:
+      return {edges[0], edges[1], edges[2], edges[3]};
+    default:
+      throw std::runtime_error("data-slice takes one number, two (across, down) or four (left, top, right, bottom).");
   }
 }
 
@@ -58,7 +63,7 @@ bool IsCountryCode(std::string_view text) {
 }
 
 std::optional<std::string> ReadFlagFile(std::string_view code) {
-  return IsCountryCode(code) ? Files::Read(fmt::format("{}/{}.png", kFlagFolder, code)) : std::nullopt;
+  return IsCountryCode(code) ? ReadFile(fmt::format("{}/{}.png", kFlagFolder, code)) : std::nullopt;
 }
 
 std::shared_ptr<Sprite> Read(std::string_view path) {
@@ -112,8 +117,9 @@ const std::shared_ptr<Texture>& Sprite::TextureAt(float scale) const {
   std::shared_ptr<Texture>& raster = rasters_[step];
   if (!raster) {
     const Vector2Int pixels = glm::max(Vector2Int(glm::round(size_ * std::exp2(step / kStepsPerDoubling))), 1);
-    raster = std::make_shared<Texture>(Bitmap::FromSvg(StretchedTo(svg_, size_, pixels), pixels.x, pixels.y).value_or(Bitmap()),
-                                       Texture::Wrap::Clamp, false);
+    raster = std::make_shared<Texture>(
+        Bitmap::FromSvg(StretchedTo(svg_, size_, pixels), pixels.x, pixels.y).value_or(Bitmap()), Texture::Wrap::Clamp,
+        false);
   }
   return raster;
 }

@@ -74,7 +74,8 @@ class Markup {
   bool AddSprite(const std::string& value) {
     const std::optional<int> number = ParseInt(value);
     if (number && static_cast<size_t>(*number) >= std::size(kNumberedSprites)) return false;
-    if (value.empty() || !std::ranges::all_of(value, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) return false;
+    if (value.empty() || !std::ranges::all_of(value, [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+      return false;
     spriteNames.emplace_back(number ? kNumberedSprites[*number] : value);
     Add(0);
     return true;
@@ -101,7 +102,8 @@ class Markup {
 
 std::string InCase(std::string_view text, TextCase letterCase) {
   if (letterCase == TextCase::AsWritten) return std::string(text);
-  return Localization::ChangeCase(text, letterCase == TextCase::Upper ? Localization::Case::Upper : Localization::Case::Lower);
+  return Localization::ChangeCase(
+      text, letterCase == TextCase::Upper ? Localization::Case::Upper : Localization::Case::Lower);
 }
 
 bool IsSpace(char32_t code) { return code == ' ' || code == U'\u3000'; }
@@ -111,7 +113,8 @@ bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) ||
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U"!?,.:;)%、。，．！？：；）」』】》ー…々ゃゅょっャュョッァィゥェォ";
   constexpr std::u32string_view kNeverLast = U"(（「『【《";
-  if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+  if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+    return false;
   return IsSpace(before) || before == '-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
@@ -139,7 +142,9 @@ class Setting {
     }
   }
 
-  bool Fits(Vector2 box) const { return !splitsWord_ && (box.x <= 0 || size.x <= box.x * 1.0001f) && (box.y <= 0 || size.y <= box.y * 1.0001f); }
+  bool Fits(Vector2 box) const {
+    return !splitsWord_ && (box.x <= 0 || size.x <= box.x * 1.0001f) && (box.y <= 0 || size.y <= box.y * 1.0001f);
+  }
 
   std::vector<Line> lines;
   Vector2 size = kZero2;
@@ -212,7 +217,8 @@ void DrawGlyph(Batch& batch, const Piece& piece, Vector2 origin, Color color, fl
 
 void DrawInlineSprite(Batch& batch, const Piece& piece, Vector2 origin, float alpha) {
   const Vector2 size = piece.sprite->size() / piece.sprite->size().y * kSpriteHeight * piece.size;
-  const Vector2 corner = origin + piece.pen + Vector2(kSpriteGap, (Font::capitalHeight() - kSpriteHeight) / 2) * piece.size;
+  const Vector2 corner =
+      origin + piece.pen + Vector2(kSpriteGap, (Font::capitalHeight() - kSpriteHeight) / 2) * piece.size;
   batch.DrawSprite(*piece.sprite, {corner.x, corner.y, size.x, size.y}, WithAlpha(kWhite, alpha));
 }
 
@@ -222,7 +228,8 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vector2 
   Markup markup(InCase(text, format.letterCase), format.tags);
   auto spriteName = markup.spriteNames.begin();
   for (Piece& piece : markup.pieces) {
-    if (piece.code == 0 && spriteName != markup.spriteNames.end()) piece.sprite = Sprite::Find("art/text/" + *spriteName++);
+    if (piece.code == 0 && spriteName != markup.spriteNames.end())
+      piece.sprite = Sprite::Find("art/text/" + *spriteName++);
     missingGlyphs_ += piece.code == 0 ? !piece.sprite : piece.code >= ' ' && !Font::Has(piece.code);
   }
   fontSize_ = ChooseSize(markup, format, box);
@@ -255,7 +262,8 @@ void TextLayout::Draw(Batch& batch, Vector2 origin, const TextPaint& paint) cons
   const float outline = Clamp(paint.outline, 0.0f, kWidestOutline);
   for (const Piece& piece : pieces_) {
     if (piece.code <= ' ') continue;
-    if (paint.drop != 0) DrawGlyph(batch, piece, origin - Vector2(0, paint.drop * piece.size), ink, outline, pixelsPerUnit);
+    if (paint.drop != 0)
+      DrawGlyph(batch, piece, origin - Vector2(0, paint.drop * piece.size), ink, outline, pixelsPerUnit);
     if (outline > 0) DrawGlyph(batch, piece, origin, ink, outline, pixelsPerUnit);
   }
   for (const Piece& piece : pieces_) {

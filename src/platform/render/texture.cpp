@@ -1,8 +1,8 @@
 #include "platform/render/texture.h"
 
 #include "platform/content/library.h"
-#include "platform/render/internal/svg.h"
 #include "platform/render/internal/gl.h"
+#include "platform/render/internal/svg.h"
 
 namespace platform {
 namespace {
@@ -24,7 +24,9 @@ std::vector<uint8_t> ForTheCard(const Bitmap& bitmap) {
 
 }  // namespace
 
-Texture::Texture(Bitmap bitmap, Wrap wrap, bool mipmaps) : wrap_(wrap), mipmaps_(mipmaps) { SetPixels(std::move(bitmap)); }
+Texture::Texture(Bitmap bitmap, Wrap wrap, bool mipmaps) : wrap_(wrap), mipmaps_(mipmaps) {
+  SetPixels(std::move(bitmap));
+}
 Texture::Texture(int width, int height) { Resize(width, height); }
 Texture::~Texture() = default;
 
@@ -33,7 +35,8 @@ REGISTER_TYPE(RenderTexture);
 
 std::shared_ptr<Texture> Texture::Read(std::string_view path) {
   const std::optional<std::string> svg = Content::ReadFile(fmt::format("{}.svg", path));
-  std::optional<Bitmap> bitmap = Bitmap::Decode(svg ? *svg : Content::ReadFile(fmt::format("{}.png", path)).value_or(""));
+  std::optional<Bitmap> bitmap =
+      Bitmap::Decode(svg ? *svg : Content::ReadFile(fmt::format("{}.png", path)).value_or(""));
   if (!bitmap) return nullptr;
   const bool clamps = svg && SvgAttribute(*svg, "data-wrap") == "clamp";
   return std::make_shared<Texture>(std::move(*bitmap), clamps ? Wrap::Clamp : Wrap::Repeat);
@@ -63,13 +66,15 @@ void Texture::Resize(int width, int height) {
 
 void Texture::Bind() const {
   if (!uploaded_ || !uploaded_->alive()) {
-    uploaded_ = std::make_unique<gl::Image>(width_, height_, GL_RGBA, ForTheCard(bitmap_).data(), wrap_ == Wrap::Repeat, mipmaps_);
+    uploaded_ = std::make_unique<gl::Image>(width_, height_, GL_RGBA, ForTheCard(bitmap_).data(), wrap_ == Wrap::Repeat,
+                                            mipmaps_);
   }
   uploaded_->Bind();
 }
 
 void RenderTexture::Describe(Type<RenderTexture>& type) {
-  type.Property("size", &Texture::size, [](RenderTexture& texture, Vector2 size) { texture.Resize(RoundToInt(size.x), RoundToInt(size.y)); });
+  type.Property("size", &Texture::size,
+                [](RenderTexture& texture, Vector2 size) { texture.Resize(RoundToInt(size.x), RoundToInt(size.y)); });
 }
 
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}

@@ -96,12 +96,19 @@ std::optional<WindowEvent> FromKey(const SDL_KeyboardEvent& key) {
 
 std::optional<WindowEvent> FromWindow(const SDL_WindowEvent& change) {
   switch (change.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureWindow(); return {};
-    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Kind::FocusLost};
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{Kind::FocusGained};
-    case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{Kind::Minimised};
-    case SDL_WINDOWEVENT_RESTORED: return WindowEvent{Kind::Restored};
-    default: return {};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      MeasureWindow();
+      return {};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return WindowEvent{Kind::FocusLost};
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return WindowEvent{Kind::FocusGained};
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return WindowEvent{Kind::Minimised};
+    case SDL_WINDOWEVENT_RESTORED:
+      return WindowEvent{Kind::Restored};
+    default:
+      return {};
   }
 }
 
@@ -117,14 +124,22 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
       return WindowEvent{Kind::FingerMove, 0, MouseToScreen(event.motion.x, event.motion.y)};
     case SDL_MOUSEWHEEL:
       return WindowEvent{Kind::Wheel, 0, MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
-    case SDL_FINGERDOWN: return FromTouch(Kind::FingerDown, event.tfinger);
-    case SDL_FINGERMOTION: return FromTouch(Kind::FingerMove, event.tfinger);
-    case SDL_FINGERUP: return FromTouch(Kind::FingerUp, event.tfinger);
-    case SDL_KEYDOWN: return FromKey(event.key);
-    case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
-    case SDL_WINDOWEVENT: return FromWindow(event.window);
-    case SDL_QUIT: return WindowEvent{Kind::Close};
-    default: return {};
+    case SDL_FINGERDOWN:
+      return FromTouch(Kind::FingerDown, event.tfinger);
+    case SDL_FINGERMOTION:
+      return FromTouch(Kind::FingerMove, event.tfinger);
+    case SDL_FINGERUP:
+      return FromTouch(Kind::FingerUp, event.tfinger);
+    case SDL_KEYDOWN:
+      return FromKey(event.key);
+    case SDL_TEXTINPUT:
+      return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_WINDOWEVENT:
+      return FromWindow(event.window);
+    case SDL_QUIT:
+      return WindowEvent{Kind::Close};
+    default:
+      return {};
   }
 }
 

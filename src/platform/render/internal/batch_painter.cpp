@@ -44,13 +44,15 @@ void DrawModel(const Batch::Model& model, gl::Target& target) {
   constexpr float kRoomForOutline = 10;
   const float referencePixel = ReferencePixel(Screen::size());
   const float half = radius * (1 + 2 * kRoomForOutline * referencePixel / model.pixels);
-  const View view(Matrix4(1.0f), glm::orthoLH_NO(-half, half, -half, half, -half, half), Vector2(model.pixels), referencePixel);
+  const View view(Matrix4(1.0f), glm::orthoLH_NO(-half, half, -half, half, -half, half), Vector2(model.pixels),
+                  referencePixel);
   std::vector<DrawList::Item> items;
   for (int submesh = 0; submesh < model.mesh->submeshCount(); ++submesh) {
     const Material* material = model.materials[std::min<size_t>(submesh, model.materials.size() - 1)].get();
     if (!material) continue;
-    items.push_back({{.queue = material->renderQueue},
-                     {model.mesh.get(), submesh, material, nullptr, glm::translate(glm::mat4_cast(model.rotation), -center)}});
+    items.push_back(
+        {{.queue = material->renderQueue},
+         {model.mesh.get(), submesh, material, nullptr, glm::translate(glm::mat4_cast(model.rotation), -center)}});
   }
   target.BeginScene(Quality::settings().antiAliasing);
   ClearTarget(kClear);
@@ -84,7 +86,8 @@ BatchPainter::BatchPainter(const Batch& batch) : batch_(batch) {
   glBindVertexArray(TheStream().layout);
   glBindBuffer(GL_ARRAY_BUFFER, TheStream().vertices);
   glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices()).size_bytes(), batch.vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices()).size_bytes(), batch.indices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices()).size_bytes(), batch.indices().data(),
+               GL_STREAM_DRAW);
 }
 
 void BatchPainter::PaintUpTo(size_t end) {
@@ -101,7 +104,9 @@ void BatchPainter::PaintUpTo(size_t end) {
 void BatchPainter::Paint(const Batch::Call& call) {
   if (call.model) TheStream().modelPictures[nextModel_++]->picture().Bind();
   if (call.texture) call.texture->Bind();
-  const Program& program = Program::Use("flat", call.glyphs ? Program::kGlyphs : call.texture || call.model ? Program::kTexture : 0);
+  const Program& program = Program::Use("flat", call.glyphs                  ? Program::kGlyphs
+                                                : call.texture || call.model ? Program::kTexture
+                                                                             : 0);
   program.Set("uToClip", batch_.viewProjection());
   if (call.glyphs) program.Set("uFieldPerUv", call.texture->width() / (2 * Font::kReach * Font::kAtlasPixelsPerEm));
   gl::Switch(GL_DEPTH_TEST, call.depthTest);

@@ -22,7 +22,8 @@ constexpr float kFar = 1e12f;
 
 TTF_Font* Open(const char* file) {
   TTF_Font* font = TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(file, kPixelsPerEm) : nullptr;
-  if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}; install the packages of packages.txt.", file));
+  if (!font)
+    throw std::runtime_error(fmt::format("Cannot open the font {}; install the packages of packages.txt.", file));
   TTF_SetFontHinting(font, TTF_HINTING_NONE);
   return font;
 }
@@ -52,7 +53,8 @@ const Metrics& MetricsOf(char32_t code) {
   } else if (TTF_GlyphIsProvided32(FallbackFont(), code)) {
     found.font = FallbackFont();
   }
-  if (found.font) TTF_GlyphMetrics32(found.font, code, &found.left, &found.right, &found.bottom, &found.top, &found.advance);
+  if (found.font)
+    TTF_GlyphMetrics32(found.font, code, &found.left, &found.right, &found.bottom, &found.top, &found.advance);
   return found;
 }
 
@@ -70,7 +72,9 @@ std::optional<Grid> Coverage(TTF_Font* font, char32_t code) {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> drawn(
       TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), SDL_FreeSurface);
   if (!drawn) return {};
-  const auto alpha = [&](int x, int y) { return static_cast<const uint32_t*>(drawn->pixels)[y * drawn->pitch / 4 + x] >> 24; };
+  const auto alpha = [&](int x, int y) {
+    return static_cast<const uint32_t*>(drawn->pixels)[y * drawn->pitch / 4 + x] >> 24;
+  };
   Vector2Int low{drawn->w, drawn->h}, high{-1, -1};
   for (int y = 0; y < drawn->h; ++y) {
     for (int x = 0; x < drawn->w; ++x) {
@@ -131,7 +135,8 @@ Grid DistanceField(const Grid& coverage) {
   for (int y = 0; y < coverage.height; ++y) {
     for (int x = 0; x < coverage.width; ++x) {
       const float depth = std::sqrt(inside.At(x, y)) - std::sqrt(outside.At(x, y));
-      field.At(x / kOversampling, y / kOversampling) += (0.5f + depth / (2 * kMargin)) / (kOversampling * kOversampling);
+      field.At(x / kOversampling, y / kOversampling) +=
+          (0.5f + depth / (2 * kMargin)) / (kOversampling * kOversampling);
     }
   }
   return field;
@@ -158,7 +163,8 @@ class Atlas : public Texture {
   }
 
   void Bind() const override {
-    if (!image_ || !image_->alive()) image_ = std::make_unique<gl::Image>(kAtlasSide, kAtlasSide, GL_RED, pixels_.data());
+    if (!image_ || !image_->alive())
+      image_ = std::make_unique<gl::Image>(kAtlasSide, kAtlasSide, GL_RED, pixels_.data());
     image_->Bind();
   }
 
@@ -183,7 +189,9 @@ Picture Paint(char32_t code) {
   constexpr float kUvPerEm = static_cast<float>(kAtlasPixelsPerEm) / kAtlasSide;
   const Vector2 uv = Vector2(corner.value()) / static_cast<float>(kAtlasSide) + kReach * kUvPerEm;
   const float thickening = metrics.font == MainFont() ? 0 : kFallbackThickening;
-  return {page, {topLeft.x, topLeft.y - size.y, size.x, size.y}, {uv.x, uv.y, size.x * kUvPerEm, size.y * kUvPerEm},
+  return {page,
+          {topLeft.x, topLeft.y - size.y, size.x, size.y},
+          {uv.x, uv.y, size.x * kUvPerEm, size.y * kUvPerEm},
           0.5f - thickening / (2 * kReach)};
 }
 

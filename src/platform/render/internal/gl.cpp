@@ -1,7 +1,7 @@
 #include "platform/render/internal/gl.h"
 
-#include "platform/render/graphics.h"
 #include "platform/content/library.h"
+#include "platform/render/graphics.h"
 #include "platform/render/internal/welding.h"
 #include "platform/render/mesh.h"
 
@@ -59,31 +59,56 @@ Name::Name(Kind kind) : kind_(kind) {
   RequireContext();
   context_ = contextNumber();
   switch (kind) {
-    case Kind::Texture: glGenTextures(1, &name_); break;
-    case Kind::Buffer: glGenBuffers(1, &name_); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &name_); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &name_); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &name_); break;
-    case Kind::Program: name_ = glCreateProgram(); break;
+    case Kind::Texture:
+      glGenTextures(1, &name_);
+      break;
+    case Kind::Buffer:
+      glGenBuffers(1, &name_);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &name_);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &name_);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &name_);
+      break;
+    case Kind::Program:
+      name_ = glCreateProgram();
+      break;
   }
 }
 
 Name::~Name() {
   if (!alive()) return;
   switch (kind_) {
-    case Kind::Texture: glDeleteTextures(1, &name_); break;
-    case Kind::Buffer: glDeleteBuffers(1, &name_); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &name_); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &name_); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name_); break;
-    case Kind::Program: glDeleteProgram(name_); break;
+    case Kind::Texture:
+      glDeleteTextures(1, &name_);
+      break;
+    case Kind::Buffer:
+      glDeleteBuffers(1, &name_);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &name_);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &name_);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &name_);
+      break;
+    case Kind::Program:
+      glDeleteProgram(name_);
+      break;
   }
 }
 
 Image::Image(int width, int height, GLenum format, const uint8_t* pixels, bool repeats, bool mipmaps) {
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -151,7 +176,8 @@ Bitmap Target::Read() const {
     const uint8_t* from = &drawn[static_cast<size_t>(height_ - 1 - y) * width_ * 4];
     uint8_t* to = &bitmap.bytes[static_cast<size_t>(y) * width_ * 4];
     for (int x = 0; x < width_; ++x, from += 4, to += 4) {
-      for (int channel = 0; channel < 3; ++channel) to[channel] = from[3] ? std::min(255, from[channel] * 255 / from[3]) : 0;
+      for (int channel = 0; channel < 3; ++channel)
+        to[channel] = from[3] ? std::min(255, from[channel] * 255 / from[3]) : 0;
       to[3] = from[3];
     }
   }
@@ -215,8 +241,12 @@ MeshBuffers::MeshBuffers(const Mesh& mesh) {
   std::vector<Vertex> vertices;
   for (size_t i = 0; i < count; ++i) {
     const Color color = i < mesh.colors().size() ? mesh.colors()[i] : kWhite;
-    vertices.push_back({mesh.vertices()[i], normals[i], outward[i], i < mesh.uv().size() ? mesh.uv()[i] : kZero2,
-                        {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a)}});
+    vertices.push_back(
+        {mesh.vertices()[i],
+         normals[i],
+         outward[i],
+         i < mesh.uv().size() ? mesh.uv()[i] : kZero2,
+         {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a)}});
   }
   std::vector<uint32_t> indices;
   for (int submesh = 0; submesh < mesh.submeshCount(); ++submesh) {

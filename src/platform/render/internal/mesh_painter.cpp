@@ -39,7 +39,11 @@ View::View(const Camera& camera)
     : View(camera.viewMatrix(), camera.projectionMatrix(), camera.pixelSize(), ReferencePixel(camera.pixelSize())) {}
 
 View::View(const Matrix4& toView, const Matrix4& projection, Vector2 pixels, float referencePixel)
-    : toView(toView), projection(projection), toClip(projection * toView), pixels(pixels), referencePixel(referencePixel) {}
+    : toView(toView),
+      projection(projection),
+      toClip(projection * toView),
+      pixels(pixels),
+      referencePixel(referencePixel) {}
 
 MeshPainter::MeshPainter(const DrawList::Solid& solid, const View& view)
     : solid_(solid), view_(view), toView_(view.toView * solid.toWorld) {
@@ -50,10 +54,13 @@ MeshPainter::MeshPainter(const DrawList::Solid& solid, const View& view)
   const Bounds& local = solid.mesh->bounds();
   const Vector3 reach = local.extents() * Vector3(Length(axes[0]), Length(axes[1]), Length(axes[2]));
   const float w = (view.projection * toView_ * Vector4(local.center, 1)).w;
-  radiusInPixels_ = std::max({reach.x, reach.y, reach.z}) * view.projection[1][1] * view.pixels.y / 2 / std::max(w, 1e-4f);
+  radiusInPixels_ =
+      std::max({reach.x, reach.y, reach.z}) * view.projection[1][1] * view.pixels.y / 2 / std::max(w, 1e-4f);
 }
 
-bool MeshPainter::seeThrough() const { return solid_.material->renderQueue > Material::kLastSolidQueue || Get<Color>("_Color").a < 1; }
+bool MeshPainter::seeThrough() const {
+  return solid_.material->renderQueue > Material::kLastSolidQueue || Get<Color>("_Color").a < 1;
+}
 
 /// The place among the stripes, in periods, as a function of a local position.
 Vector4 MeshPainter::StripePlane() const {
@@ -70,10 +77,10 @@ void MeshPainter::PaintSurface() const {
   const auto main = Get<TextureSlot>("_MainTex"), detail = Get<TextureSlot>("_DetailAlbedoMap");
   const Graphics::Fog& fog = Graphics::fog();
   const bool lit = shader == Shader::Toon || shader == Shader::Standard;
-  const Program& program = Program::Use(
-      "mesh", (main.texture ? Program::kTexture : 0) | (detail.texture ? Program::kDetail : 0) |
-                  (form.colors().empty() ? 0 : Program::kColors) | (fog.enabled ? Program::kFog : 0) |
-                  (lit ? Program::kLit : 0) | (shader == Shader::Backdrop ? Program::kBackdrop : 0));
+  const Program& program =
+      Program::Use("mesh", (main.texture ? Program::kTexture : 0) | (detail.texture ? Program::kDetail : 0) |
+                               (form.colors().empty() ? 0 : Program::kColors) | (fog.enabled ? Program::kFog : 0) |
+                               (lit ? Program::kLit : 0) | (shader == Shader::Backdrop ? Program::kBackdrop : 0));
   const auto color = Get<Color>("_Color");
   program.Set("uToClip", view_.projection * toView_);
   program.Set("uColor", color);
@@ -92,7 +99,8 @@ void MeshPainter::PaintSurface() const {
   }
   if (fog.enabled) {
     program.Set("uFogColor", fog.color);
-    program.Set("uFogPlane", (glm::transpose(toView_)[2] - Vector4(0, 0, 0, fog.start)) / std::max(fog.end - fog.start, 1e-4f));
+    program.Set("uFogPlane",
+                (glm::transpose(toView_)[2] - Vector4(0, 0, 0, fog.start)) / std::max(fog.end - fog.start, 1e-4f));
   }
   Cull(solid_.material->doubleSided ? GL_NONE : GL_BACK, mirrored_);
   gl::Switch(GL_BLEND, seeThrough());
@@ -100,14 +108,17 @@ void MeshPainter::PaintSurface() const {
 }
 
 /// The line thins on something tiny, which would otherwise shrink to a blot of ink.
-float MeshPainter::OutlinePixels() const { return Clamp(Get<float>("_Outline") * view_.referencePixel, 0.0f, radiusInPixels_ * 0.25f); }
+float MeshPainter::OutlinePixels() const {
+  return Clamp(Get<float>("_Outline") * view_.referencePixel, 0.0f, radiusInPixels_ * 0.25f);
+}
 
 void MeshPainter::PaintOutline() const {
   const auto special = Get<Color>("_outlineColor");
   const Color color = special == kClear ? Get<Color>("_OutlineColor") : special;
   if (OutlinePixels() < 0.05f || color.a <= 0) return;
   Cull(GL_FRONT, mirrored_);
-  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail), color, OutlinePixels(), kZero2);
+  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail), color, OutlinePixels(),
+                  kZero2);
 }
 
 void MeshPainter::PaintShadow(const Light::Shadow& shadow) const {
@@ -115,7 +126,8 @@ void MeshPainter::PaintShadow(const Light::Shadow& shadow) const {
   const Vector2 shift = ClampLength(shadow.offset * view_.referencePixel, radiusInPixels_ * 0.4f);
   const Color color = WithAlpha(shadow.color, shadow.color.a * Clamp01(Get<Color>("_Color").a));
   Cull(solid_.material->doubleSided ? GL_NONE : GL_BACK, mirrored_);
-  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail * 0.5f), color, OutlinePixels() / 2, shift);
+  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail * 0.5f), color,
+                  OutlinePixels() / 2, shift);
 }
 
 void MeshPainter::PaintSilhouette(const Mesh& form, Color color, float grow, Vector2 shift) const {

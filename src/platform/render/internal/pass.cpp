@@ -34,10 +34,13 @@ std::vector<Step> StepsOf(std::span<const DrawList::Item> items, const View& vie
   return steps;
 }
 
+/// Steps lie in one array, so among equals their addresses keep the order in which they were added.
 void SortBackToFront(std::vector<Step*>& steps) {
-  std::ranges::stable_sort(steps, {}, [](const Step* step) {
+  std::ranges::sort(steps, {}, [](const Step* step) {
     const DrawOrder& order = step->item->order;
-    return std::tuple(order.sortingOrder, order.queue > Material::kLastSolidQueue ? order.queue : Material::kTransparentQueue, -order.distance);
+    return std::tuple(order.sortingOrder,
+                      order.queue > Material::kLastSolidQueue ? order.queue : Material::kTransparentQueue,
+                      -order.distance, step);
   });
 }
 
@@ -52,7 +55,9 @@ void Record(Step& step, Batch& batch) {
 
 /// Nearest first and walls last, so that no pixel is shaded only to be covered.
 void DrawSolids(std::vector<Step*>& solids) {
-  std::ranges::stable_sort(solids, {}, [](const Step* step) { return std::pair(step->item->order.queue, step->item->order.distance); });
+  std::ranges::sort(solids, {}, [](const Step* step) {
+    return std::tuple(step->item->order.queue, step->item->order.distance, step);
+  });
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   for (bool walls : {false, true}) {
@@ -103,7 +108,8 @@ void DrawScene(std::span<const DrawList::Item> items, const View& view) {
   std::vector<Step*> solids, blended;
   for (Step& step : steps) (step.mesh && !step.mesh->seeThrough() ? solids : blended).push_back(&step);
   SortBackToFront(blended);
-  blended.insert(std::ranges::find_if(blended, [](const Step* step) { return step->item->order.sortingOrder >= 0; }), &shadows);
+  blended.insert(std::ranges::find_if(blended, [](const Step* step) { return step->item->order.sortingOrder >= 0; }),
+                 &shadows);
 
   Batch batch(view.toClip, view.pixels);
   for (Step* step : blended) Record(*step, batch);

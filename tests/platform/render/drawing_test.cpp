@@ -1,0 +1,198 @@
+#include "platform/render/batch.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/label.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/quality.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "support/runtime_test.h"
+
+namespace platform {
+namespace {
+
+const Color kInk = ColorFromBytes(0x27, 0x28, 0x5A);
+
+MATCHER_P(Looks, wanted, "") {
+  const Color off = arg - wanted;
+  *result_listener << "which is #" << ToHtmlRgba(arg) << " and not #" << ToHtmlRgba(wanted);
+  return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.04f;
+}
+
+class DrawingTest : public RuntimeTest {
+ protected:
+  DrawingTest() : RuntimeTest("drawing") {}
+
+  /// One world unit is one pixel, with the origin in the middle of the 540×960 screen.
+  Ref<Camera> FlatCamera() {
+    return Spawn(R"(
+position: [0, 0, -140]
+components: [{Camera: {main: true, orthographic: true, orthographicSize: 480, backgroundColor: white}}])")
+        ->GetComponent<Camera>();
+  }
+  Ref<MeshRenderer> Show(const std::string& placement, const std::string& fields) {
+    return Spawn(fmt::format("{{{}, components: [{{MeshRenderer: {{{}}}}}]}}", placement, fields))
+        ->GetComponent<MeshRenderer>();
+  }
+  static Color At(const Bitmap& picture, int x, int y) {
+    return picture.At(picture.width / 2 + x, picture.height / 2 + y);
+  }
+};
+
+// Set ZEPPIT_PICTURES to a folder to look at the result.
+TEST_F(DrawingTest, TheGalleryDrawsAtEveryWindowShapeAndQuality) {
+  Spawn("template: Gallery");
+  for (const auto& [width, height, quality] :
+       {std::tuple(540, 960, 2), {1080, 1920, 2}, {360, 840, 0}, {1280, 720, 1}}) {
+    Screen::Resize(width, height);
+    Quality::setLevel(quality);
+    const Bitmap picture = Graphics::WindowScreenshot();
+    if (const char* folder = std::getenv("ZEPPIT_PICTURES"))
+      picture.SavePng(fmt::format("{}/gallery_{}.png", folder, width));
+    const Vector3 onBalloon = Camera::main()->WorldToScreenPoint({-2.5f, 3.9f, -1.3f});
+    const Color seen = picture.At(Screen::columnLeft() + onBalloon.x, onBalloon.y);
+    EXPECT_GT(seen.r - seen.g, 0.4f) << width;
+    EXPECT_EQ(picture.At(0, 0).a, 1) << width;
+  }
+  EXPECT_EQ(Screen::width(), 540);
+  for (const Label* label : Label::All()) EXPECT_EQ(label->layout().missingGlyphs(), 0) << label->text();
+  Screen::Resize(1, 1);
+  EXPECT_EQ(Graphics::Screenshot().width, 1);
+}
+
+TEST_F(DrawingTest, TheOutlineIsEvenUnderAnyScale) {
+  FlatCamera();
+  for (const char* mesh : {"cube", "sphere"}) {
+    for (const char* scale : {"[400, 100, 50]", "[-100, 400, 50]"}) {
+      const auto shown =
+          Show(fmt::format("scale: {}", scale),
+               fmt::format("mesh: {}, castShadows: false, material: {{Material: {{_Outline: 10}}}}", mesh));
+      const Bitmap picture = Graphics::Screenshot();
+      int across = 0, up = 0;
+      for (int i = 0; i < 260; ++i) {
+        across += Grayscale(At(picture, i, 0)) < 0.4f;
+        up += Grayscale(At(picture, 0, i)) < 0.4f;
+      }
+      EXPECT_EQ(across, 5) << mesh << scale;
+      EXPECT_EQ(up, 5) << mesh << scale;
+      DestroyNow(shown->object());
+    }
+  }
+}
+
+TEST_F(DrawingTest, ShadowsFallOnceOnTheWallAndCanBeSwitchedOff) {
+  FlatCamera();
+  const auto light =
+      Spawn("components: [{Light: {shadow: {color: '#00000080', offset: [40, 0]}}}]")->GetComponent<Light>();
+  const auto wall = Show("position: [0, 0, 60], scale: 900", "mesh: quad, material: {Material: {shader: backdrop}}");
+  const auto first = Show("scale: 100", "mesh: cube"), second = Show("scale: 100", "mesh: cube");
+  const auto shaded = [] { return At(Graphics::Screenshot(), 62, 0); };
+  EXPECT_THAT(shaded(), Looks(kGray));
+  EXPECT_THAT(At(Graphics::Screenshot(), 0, 0), Looks(kWhite));
+  second->castShadows = false;
+  for (bool* on : {&light->shadows, &first->castShadows, &wall->receiveShadows, &Quality::settings().shadows}) {
+    *on = false;
+    EXPECT_THAT(shaded(), Looks(kWhite));
+    *on = true;
+  }
+}
+
+TEST_F(DrawingTest, SeeThroughThingsBlendInOrderUnderTheOverlayAndTheCover) {
+  FlatCamera();
+  const std::string unlit =
+      "mesh: quad, castShadows: false, material: {Material: {shader: unlit, renderQueue: 3000}}, color: ";
+  const auto near = Show("scale: 100", unlit + "'#FF0000'");
+  const auto far = Show("scale: 100, position: [0, 0, 5]", unlit + "'#0000FF'");
+  const auto middle = [] { return At(Graphics::Screenshot(), 0, 0); };
+  EXPECT_THAT(middle(), Looks(kRed));
+  far->material()->renderQueue = 3001;
+  EXPECT_THAT(middle(), Looks(kBlue));
+  near->sortingOrder = 1;
+  near->propertyBlock.SetColor("_Color", WithAlpha(kRed, 0.5f));
+  EXPECT_THAT(middle(), Looks(Color(0.5f, 0, 0.5f)));
+  Graphics::AddOverlayPainter([](Batch& batch) { batch.Quad(nullptr, {0, 0, 540, 960}, kGreen); });
+  EXPECT_THAT(middle(), Looks(kGreen));
+  far->overCanvases = true;
+  EXPECT_THAT(middle(), Looks(kBlue));
+  Graphics::setCover(kInk);
+  EXPECT_THAT(middle(), Looks(kInk));
+}
+
+TEST_F(DrawingTest, FogAndDebugLinesReachThePicture) {
+  FlatCamera();
+  Show("scale: 100", "mesh: quad, material: {Material: {shader: unlit}}");
+  Graphics::fog() = {true, kBlack, 40, 240};
+  Graphics::DebugLine({-50, 200, 0}, {50, 200, 0}, kRed);
+  EXPECT_THAT(At(Graphics::Screenshot(), 0, 0), Looks(kGray));
+  EXPECT_THAT(At(Graphics::Screenshot(), 0, 200), Looks(kRed));
+  RunFrames();
+  EXPECT_THAT(At(Graphics::Screenshot(), 0, 200), Looks(kWhite));
+}
+
+TEST_F(DrawingTest, ACameraDrawsItsLayersIntoATextureThatSurvivesEncoding) {
+  const Ref<Camera> camera = FlatCamera();
+  camera->targetTexture = LoadAsset<RenderTexture>("gallery/Miniature");
+  camera->backgroundColor = kClear;
+  camera->cullingMask = 1 << 4;
+  const std::string red = "mesh: quad, castShadows: false, material: {Material: {shader: unlit, _Color: '#FF0000'}}";
+  Show("layer: 4, position: [0, 240], scale: 300", red);
+  Show("layer: 5, position: [0, -240], scale: 300", red);
+  camera->Render();
+  const Bitmap drawn = camera->targetTexture->ReadPixels();
+  EXPECT_THAT(At(drawn, 0, 50), Looks(kRed));
+  EXPECT_THAT(At(drawn, 0, -50), Looks(kClear));
+  EXPECT_EQ(Bitmap::Decode(drawn.EncodePng())->bytes, drawn.bytes);
+  EXPECT_THAT(At(Bitmap::Decode(drawn.EncodeJpeg()).value(), 0, 50), Looks(kRed));
+  EXPECT_FALSE(Bitmap::Decode("no picture"));
+}
+
+TEST_F(DrawingTest, TheOverlaySlicesClipsAndShowsMeshes) {
+  FlatCamera();
+  Graphics::AddOverlayPainter([](Batch& batch) {
+    batch.setTransform(Compose({270, 480, 0}, kIdentity, Vector3(0.5f)));
+    batch.PushClip({-500, -900, 800, 1800});
+    batch.DrawSliced(*Sprite::Load("art/plate"), {-400, 200, 800, 200}, kWhite);
+    batch.PopClip();
+    auto red = std::make_shared<Material>();
+    red->setColor(kRed);
+    batch.DrawMesh(MeshShapes::Shared(MeshShapes::Primitive::Cube), {&red, 1}, {-200, -200, 400, 400}, kIdentity);
+  });
+  const Bitmap picture = Graphics::Screenshot();
+  EXPECT_THAT(At(picture, -198, 150), Looks(kInk));
+  EXPECT_THAT(At(picture, -194, 150), Looks(ColorFromBytes(0x3D, 0xD6, 0x8C)));
+  EXPECT_THAT(At(picture, 0, 108), Looks(ColorFromBytes(0x1B, 0xA5, 0x6B)));  // the lip is at the bottom
+  EXPECT_THAT(At(picture, 155, 150), Looks(kWhite));
+  EXPECT_THAT(At(picture, 0, 0), Looks(kRed));
+  EXPECT_THAT(At(picture, -90, -90), Looks(kWhite));
+}
+
+TEST_F(DrawingTest, ARigZoomsOnlyByMovingTheCameraWhichKeepsItsWidth) {
+  const auto rig = Spawn(
+      "children: [{position: [0, 0, -20], components: [{Camera: {main: true, fieldOfView: 30, keepWidth: 10, "
+      "keepWidthAt: 20}}]}]");
+  const Ref<Camera> camera = Camera::main();
+  for (float zoom : {1.0f, 10.0f}) {
+    rig->transform()->setLocalScale(Vector3(zoom));
+    const Vector3 edge = camera->WorldToScreenPoint({5 * zoom, 0, 0});
+    EXPECT_LT(Distance(edge, Vector3(540, 480, 20 * zoom)), 0.01f);
+    const Ray ray = camera->ScreenPointToRay(Vector2(edge));
+    EXPECT_NEAR(ray.PointAt(-ray.origin.z / ray.direction.z).x, 5 * zoom, 0.01f);
+    EXPECT_TRUE(camera->Sees({{5.2f * zoom, 0, 0}, Vector3(zoom)}));
+    EXPECT_FALSE(camera->Sees({{6 * zoom, 0, 0}, Vector3(zoom)}));
+  }
+  EXPECT_FALSE(camera->Sees({{0, 0, -300}, kOne}));
+}
+
+TEST_F(DrawingTest, ARendererCopiesASharedMaterialOnce) {
+  const auto first = Show("name: A", "material: gallery/Plain"), second = Show("name: B", "material: gallery/Plain");
+  first->material()->setColor(kRed);
+  EXPECT_EQ(first->material(), first->sharedMaterial());
+  EXPECT_EQ(first->material()->color(), kRed);
+  EXPECT_EQ(first->material()->name(), "Plain (Instance)");
+  EXPECT_EQ(second->sharedMaterial()->color(), kWhite);
+  EXPECT_TRUE(second->sharedMaterial()->HasProperty("_Outline"));
+  EXPECT_FALSE(Material(Shader::Unlit).HasProperty("_Outline"));
+}
+
+}  // namespace
+}  // namespace platform
