@@ -119,7 +119,7 @@ Vector3 SphereCollider::ClosestPoint(Vector3 point) const {
 }
 
 void MeshCollider::Describe(Type<MeshCollider>& type) {
-  type.Base<Collider3D>().Field("convex", &MeshCollider::convex);
+  type.Base<Collider3D>().Field("sharedMesh", &MeshCollider::sharedMesh).Field("convex", &MeshCollider::convex);
 }
 
 std::optional<RayHit> MeshCollider::Raycast(const Ray& ray) const {
