@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "platform/audio/audio.h"
 #include "platform/device/application.h"
 #include "platform/runtime.h"
 #include "platform/scene/loop.h"
@@ -57,8 +58,15 @@ void App::RunFrame(double seconds, const std::function<void()>& draw) {
 void App::SetPaused(bool paused) {
   if (quit_ || paused == paused_) return;
   paused_ = paused;
-  Loop::ReportPause(paused);
-  if (paused) Preferences::Save();
+  if (paused) {
+    Loop::ReportPause(true);
+    Preferences::Save();
+    soundWasPaused_ = Audio::paused();
+    Audio::setPaused(true);
+  } else {
+    Audio::setPaused(soundWasPaused_);
+    Loop::ReportPause(false);
+  }
 }
 
 void App::Quit() {

@@ -20,7 +20,7 @@ class App {
   void Start(int scene = 0);
   /// Runs a frame that took `seconds`, unless the game is paused; then quits if the game or a signal has asked to.
   void RunFrame(double seconds, const std::function<void()>& draw = {});
-  /// The player leaves or returns. Leaving saves.
+  /// The player leaves or returns. Leaving saves, and holds the sound.
   void SetPaused(bool paused);
   /// Pauses, quits and saves, once.
   void Quit();
@@ -37,6 +37,8 @@ class App {
   bool started_ = false;
   bool paused_ = false;
   bool quit_ = false;
+  /// The game may have paused the sound itself, and returning must not undo that.
+  bool soundWasPaused_ = false;
 };
 
 }  // namespace zeppit

@@ -10,6 +10,7 @@
 #include "platform/math/random.h"
 #include "platform/render/window.h"
 #include "platform/runtime.h"
+#include "platform/scene/scenes.h"
 
 namespace zeppit {
 namespace {
@@ -79,6 +80,7 @@ void PlayInWindow(const Options& options) {
     const double seconds = pacer.WaitForFrame(FrameRate(app));
     HandleEvents(app);
     app.RunFrame(seconds, Window::Present);
+    if (Scenes::active() < 0 && Log::faults() > 0) throw std::runtime_error("The first scene cannot be loaded.");
   }
 }
 

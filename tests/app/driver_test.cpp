@@ -1,3 +1,4 @@
+#include "platform/audio/audio.h"
 #include "platform/device/application.h"
 #include "platform/scene/loop.h"
 #include "platform/storage/data_folder.h"
@@ -64,9 +65,12 @@ TEST_F(Driving, WhatIsStoredOnPausingAndQuittingReachesTheDisk) {
   Loop::quitting().Subscribe(nullptr, [] { Preferences::SetInt("quit", 1); });
   Do("wait 0.1\npause");
   EXPECT_EQ(onDisk()["paused"], 1);
+  EXPECT_TRUE(Audio::paused());
+  Do("resume");
+  EXPECT_FALSE(Audio::paused());
 
   Application::Quit();
-  Do("resume\nwait 1");
+  Do("wait 1");
   EXPECT_EQ(onDisk()["quit"], 1);
   EXPECT_EQ(Do("state")["quit"], true);
   EXPECT_EQ(ErrorOf("wait 1"), "The game has quit.");

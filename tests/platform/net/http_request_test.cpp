@@ -106,6 +106,22 @@ TEST_F(WebRequests, NeverFollowARedirectToAFileNorSpeakOtherProtocols) {
   }
 }
 
+TEST_F(WebRequests, RefuseACertificateThatNobodyVouchesFor) {
+  const std::string pem = folder.path() / "self-signed.pem";
+  const std::string makeCertificate = fmt::format(
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null", pem);
+  ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+  httplib::SSLServer impostor(pem.c_str(), pem.c_str());
+  ASSERT_TRUE(impostor.is_valid());
+  const int port = impostor.bind_to_any_port("127.0.0.1");
+  const std::jthread listener([&] { impostor.listen_after_bind(); });
+  while (!impostor.is_running()) std::this_thread::yield();
+
+  const HttpRequest request = Finished(HttpRequest::Get(fmt::format("https://127.0.0.1:{}/", port)));
+  impostor.stop();
+  EXPECT_THAT(request.error(), testing::HasSubstr("self-signed"));
+}
+
 TEST_F(WebRequests, ReadOnlyFilesWhileOffline) {
   Application::setNetworkReachable(false);
   EXPECT_TRUE(Finished(HttpRequest::Get(server.Url("/digits"))).isNetworkError());
