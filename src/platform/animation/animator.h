@@ -61,8 +61,10 @@ class Animator : public Component {
   void WhenDisabled() override;
   bool TakeTransition(bool atEnd);
   bool Allows(const Transition& transition, bool atEnd) const;
-  void Pose() const;
-  void RaiseEvents(float from, float to);
+  void Pose(float time, float share) const;
+  void RaiseEvents(const AnimationClip& clip, float since, bool inclusive);
+  /// Whether a key or an event has just changed the state or switched it off.
+  bool Left(const AnimationClip& clip) const { return clip_ != &clip || fresh_; }
 
   OrderedMap<std::string, AnimationClip> states_;
   std::vector<Transition> transitions_;

@@ -25,15 +25,17 @@ class IdleMotion : public Component {
   void WhenEnabled() override;
   void LateInFrame() override;
   void WhenDisabled() override;
-  void Show(float spun);
-  void Apply(Vector3 offset, float angle, float size);
+  void Offset(Vector3 offset);
+  void TurnBy(float spun, float swayed);
+  void Resize(float size);
 
   float time_ = 0;
   Vector3 offset_ = kZero;
-  float angle_ = 0;
+  float swayed_ = 0;
   float size_ = 1;
   Vector3 restScale_ = kOne;
   Vector3 shownScale_ = kOne;
+  Vector3 restPosition_ = kZero;
   Vector3 shownPosition_ = kZero;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/canvas/canvas_drawable.h"
 #include "platform/math/keyframes.h"
 #include "platform/math/random.h"
 #include "platform/render/renderer.h"
@@ -25,13 +26,13 @@ enum class Children : bool { Skip, Include };
 
 /// Emits and draws particles: sprites that face the viewer. Lengths, speeds and gravity are in its object's units, so
 /// scaling the object scales the whole effect. It draws on a random generator of its own. Its material, if it has one,
-/// tints the particles. docs/motion.md has the notation.
-class ParticleSystem : public Renderer {
+/// tints the particles. On an object with a rectangle it is drawn by its canvas. docs/motion.md has the notation.
+class ParticleSystem : public Renderer, public CanvasDrawable {
  public:
   /// Where particles are born, and which way they fly.
   enum class Shape {
-    Disc,    ///< Within `radius` in the xy plane, flying along +y give or take half of `arc`.
-    Ring,    ///< The same from the rim.
+    Disc,    ///< Within `radius` in the xy plane, flying outwards along +y give or take half of `arc`.
+    Ring,    ///< The same from the rim; a negative speed draws them in.
     Box,     ///< Within `box`, flying as for a disc.
     Sphere,  ///< Within `radius`, flying outwards.
   };
@@ -73,6 +74,7 @@ class ParticleSystem : public Renderer {
 
   Bounds bounds() const override;
   void Submit(DrawList& list) const override;
+  void DrawOnCanvas(const CanvasPainter& painter) const override;
 
   // Emission.
   bool playOnEnable = true;
@@ -144,8 +146,10 @@ class ParticleSystem : public Renderer {
   void WhenDisabled() override;
 
  private:
-  template <class Self, class Visit>
-  static void Each(Self& self, Children children, Visit visit);
+  std::vector<Ref<ParticleSystem>> Family(Children children) const;
+  // For content, which knows no default arguments.
+  void PlayAll() { Play(); }
+  void StopAll() { Stop(); }
   void Restart();
   void Step(float seconds);
   void Move(float seconds);
@@ -153,7 +157,10 @@ class ParticleSystem : public Renderer {
   Particle NewParticle(float placeInArc);
   void EndIfOver();
   Matrix4 ToWorld() const;
-  void Paint(Batch& batch, const Matrix4& toPass, Vector3 right, Vector3 up, float opacity) const;
+  /// `toBatch` places the particles; `right` and `up` span a particle of size 1.
+  void Paint(Batch& batch, const Matrix4& toBatch, Vector3 right, Vector3 up, Color tint) const;
+  Color ColorOf(const Particle& particle) const;
+  float WidthOf(const Particle& particle) const;
 
   std::vector<Particle> particles_;
   Random random_;

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/math/keyframes.h"
@@ -83,7 +82,6 @@ class TrailRenderer : public Ribbon {
   void Advance();
 
   std::deque<Mark> marks_;  // newest first
-  Vector3 head_ = kZero;
   float clock_ = 0;
 };
 
