@@ -189,6 +189,10 @@ class BezierCurve : public Component {
   Routine BeforeFirstFrame() override;
   void LinkNodesIntoSegments();
   void ParseSpacingPattern();
+  /// Without the spacings that are too fine to sample; never empty.
+  static std::vector<float> UsablePattern(std::vector<float> sizes);
+  void MeasurePrefabs(const Transform& parent);
+  void LayPrefab(const SceneObject& prefab, float distance, Transform* parent);
 
   /// A sample on the cubic, with its frame still to be set.
   BezierPos SampleOnSegment(int index, float t, float distance, float totalDistance) const;
@@ -204,7 +208,8 @@ class BezierCurve : public Component {
   BezierPos* NearestSample(Vector3 local, float prioritySideFactor, bool includeEnd) const;
   BezierPosPtr ProjectAcrossNode(Vector3 local, const BezierPos& node) const;
   BezierPosPtr ProjectBetweenSamples(Vector3 local, BezierPos& nearest) const;
-  BezierPosPtr BlendOnCubic(BezierPos& before, BezierPos& after, float ratio) const;
+  BezierPosPtr BlendOnCubic(const BezierPosPtr& before, const BezierPosPtr& after, float ratio,
+                            float totalDistance) const;
 
   /// All samples of the latest pass. They link in cycles, so they are counted as one block.
   std::shared_ptr<std::deque<BezierPos>> samples;

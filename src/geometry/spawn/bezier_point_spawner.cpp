@@ -1,0 +1,105 @@
+#include "geometry/spawn/bezier_point_spawner.h"
+
+#include "geometry/curves/bezier_curve.h"
+
+namespace zeppit {
+namespace {
+
+constexpr float kGoldenAngle = 137.5f;
+constexpr float kHexagonalRowHeight = 0.8660254f;
+/// The spiral runs on past the box, so that it also fills the corners.
+constexpr float kSunflowerReach = 1.5f;
+
+}  // namespace
+
+REGISTER_TYPE(BezierPointSpawner);
+
+void BezierPointSpawner::Describe(Type<BezierPointSpawner>& type) {
+  type.Base<OutlineSpawner>()
+      .Field("shiftPos", &BezierPointSpawner::shiftPos)
+      .Field("gridType", &BezierPointSpawner::gridType)
+      .Field("depth", &BezierPointSpawner::depth)
+      .Field("spawnPrefabList", &BezierPointSpawner::spawnPrefabList)
+      .Field("prefabScale", &BezierPointSpawner::prefabScale)
+      .Field("spawnParent", &BezierPointSpawner::spawnParent)
+      .Field("spawnedPrefabs", &BezierPointSpawner::spawnedPrefabs)
+      .Operation("SpawnPrefabs", &BezierPointSpawner::SpawnPrefabs)
+      .Operation("SpawnPrefabsWithoutSaving", &BezierPointSpawner::SpawnPrefabsWithoutSaving)
+      .Operation("RemoveSpawnPrefabs", &BezierPointSpawner::RemoveSpawnPrefabs);
+}
+
+std::vector<Vector3> BezierPointSpawner::GetPositionsInsidePolygon(BezierCurve* bezier, float radius,
+                                                                   Transform* parent) {
+  return FillOutline(bezier, radiusBetweenPoints, parent);
+}
+
+Vector2 BezierPointSpawner::CalculatePhyllotaxis(float scale, int count, float degree) {
+  const auto turns = static_cast<float>(count);
+  return RotatedBy({scale * std::sqrt(turns), 0.0f}, degree * turns);
+}
+
+std::vector<Vector3> BezierPointSpawner::Candidates(const Rect& box, float spacing) const {
+  if (!(spacing > 0.0f) || !std::isfinite(spacing)) return {};
+  const std::vector<Vector2> pattern = gridType == GRID_TYPE::SUNFLOWER ? Sunflower(box, spacing) : Rows(box, spacing);
+  std::vector<Vector3> candidates;
+  for (int layer = 0; layer <= std::max(depth, 0); ++layer) {
+    for (const Vector2& point : pattern) candidates.push_back(ToVector3(point, layer * spacing));
+  }
+  return candidates;
+}
+
+std::vector<Vector2> BezierPointSpawner::Rows(const Rect& box, float spacing) const {
+  const bool hexagonal = gridType == GRID_TYPE::HEXAGONAL;
+  const float rowHeight = hexagonal ? spacing * kHexagonalRowHeight : spacing;
+  const Vector2 first = box.min() + spacing / 2.0f + shiftPos;
+  std::vector<Vector2> points;
+  for (int row = 0; first.y + row * rowHeight <= box.yMax(); ++row) {
+    const float start = hexagonal && row % 2 == 1 ? first.x + spacing / 2.0f : first.x;
+    for (int column = 0; start + column * spacing <= box.xMax(); ++column) {
+      points.emplace_back(start + column * spacing, first.y + row * rowHeight);
+    }
+  }
+  return points;
+}
+
+std::vector<Vector2> BezierPointSpawner::Sunflower(const Rect& box, float spacing) const {
+  const Vector2 low = box.min() * kSunflowerReach;
+  const Vector2 high = box.max() * kSunflowerReach;
+  Vector2 lowest(kInfinity);
+  Vector2 highest(-kInfinity);
+  std::vector<Vector2> points;
+  while (lowest.x >= low.x || lowest.y >= low.y || highest.x <= high.x || highest.y <= high.y) {
+    points.push_back(CalculatePhyllotaxis(spacing, static_cast<int>(points.size()), kGoldenAngle) + shiftPos);
+    lowest = glm::min(lowest, points.back());
+    highest = glm::max(highest, points.back());
+  }
+  return points;
+}
+
+std::optional<Vector3> BezierPointSpawner::Place(Vector3 world) const {
+  const std::optional<Vector3> placed = useRaycastToSpawn ? DropOntoSurface(world) : world;
+  return placed && layersToAvoid != 0 && IsNearAvoidedCollider(*placed) ? std::nullopt : placed;
+}
+
+void BezierPointSpawner::SpawnPrefabs() {
+  RemoveSpawnPrefabs();
+  if (!IsSpawnPrefabListOK()) return;
+  Transform* parent = spawnParent ? spawnParent.get() : transform();
+  for (size_t i = 0; i < pointList.size(); ++i) {
+    spawnedPrefab = Instantiate(spawnPrefabList[i % spawnPrefabList.size()], parent);
+    spawnedPrefab->transform()->setPosition(bezierPath->transform()->TransformPoint(pointList[i]));
+    spawnedPrefab->transform()->setLocalScale(kOne * prefabScale);
+    spawnedPrefabs.push_back(spawnedPrefab);
+  }
+}
+
+void BezierPointSpawner::SpawnPrefabsWithoutSaving() {
+  SpawnPrefabs();
+  spawnedPrefabs.clear();
+}
+
+void BezierPointSpawner::RemoveSpawnPrefabs() {
+  for (SceneObject* copy : std::exchange(spawnedPrefabs, {})) Destroy(copy);
+}
+
+}  // namespace zeppit
