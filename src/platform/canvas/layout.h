@@ -97,6 +97,10 @@ class LayoutGroup : public LayoutController {
 
  protected:
   std::vector<RectTransform*> Members() const;
+  /// Its own length within the padding.
+  float Room(int axis) const;
+  /// 0 at the left or top, 1 at the right or bottom.
+  float AlignmentAlong(int axis) const;
   /// How far from the left or top something of that length begins, once aligned within the padding.
   float StartOf(float length, int axis) const;
   static void Place(RectTransform& member, int axis, float start, float length);
@@ -175,6 +179,7 @@ class GridLayout : public LayoutGroup {
 class SizeToContent : public LayoutController {
  public:
   static void Describe(Type<SizeToContent>& type);
+  bool Fits(int axis) const { return axis == 0 ? width : height; }
   void Arrange(int axis) override;
 
   bool width = false;

@@ -51,6 +51,8 @@ class ScrollView : public Component, public DragHandler {
   void WhenDisabled() override;
   /// Moves the content for one frame in which no finger holds it.
   virtual void Coast(float seconds);
+  /// The content's anchored position when the last drag began.
+  Vector2 positionAtGrab() const { return positionAtGrab_; }
 
  private:
   /// The content's anchored positions at which it covers the viewport.

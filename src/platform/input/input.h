@@ -20,6 +20,8 @@ struct Finger {
 };
 
 const Finger& finger();
+/// How many pixels a finger may move and still be tapping.
+float StrayDistance();
 /// Whether the back key (Escape) went down in this frame.
 bool backPressed();
 Signal<>& backKey();

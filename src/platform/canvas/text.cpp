@@ -1,0 +1,49 @@
+#include "platform/canvas/text.h"
+
+#include "platform/canvas/internal/canvas_tree.h"
+#include "platform/canvas/layout.h"
+#include "platform/render/batch.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFaintestAlpha = 0.01f;
+constexpr float kCaretWidth = 0.07f;  // ems
+
+}  // namespace
+
+REGISTER_TYPE(Text);
+
+void Text::Describe(Type<Text>& type) {
+  type.Base<Label>().Property("takesTouches", &Text::takesTouches, &Text::setTakesTouches);
+}
+
+Rect Text::box() const {
+  const RectTransform* rect = transform()->asRect();
+  return rect ? rect->rect() : Rect{};
+}
+
+bool Text::isVisible() const {
+  const RectTransform* rect = transform()->asRect();
+  if (!activeAndEnabled() || !rect || alpha() * GroupState::Of(*rect).alpha < kFaintestAlpha) return false;
+  const Vector3 scale = rect->worldScale();
+  return scale.x != 0 && scale.y != 0 && canvas::ShownRect(*rect).has_value();
+}
+
+void Text::DrawOnCanvas(const CanvasPainter& painter) const {
+  TextPaint tinted = paint;
+  tinted.color = paint.color * painter.tint;
+  if (tinted.color.a <= 0) return;
+  layout().Draw(painter.batch, box().min(), tinted);
+
+  if (!showsCaret || Repeat(Time::unscaled(), 1) > 0.6f) return;
+  const Vector2 middle = box().min() + layout().end();
+  const float em = fontSize();
+  painter.batch.Quad(nullptr, Rect{middle.x + em * kCaretWidth, middle.y - em / 2, em * kCaretWidth, em}, tinted.color);
+}
+
+void Text::WhenTextChanged() {
+  if (activeAndEnabled()) Layout::MarkChanged(*transform());
+}
+
+}  // namespace platform
