@@ -181,6 +181,28 @@ Rect ScreenRect(const RectTransform& rect) {
   return Rect::Around(corners);
 }
 
+std::optional<Rect> ShownRect(const RectTransform& rect) {
+  if (!rect.object()->activeInHierarchy()) return std::nullopt;
+  Rect window = Rect::FromMinMax(kZero2, Screen::size());
+  bool onCanvas = false;
+  bool masked = true;
+  for (Transform* above = rect.transform(); above; above = above->parent()) {
+    const canvas::TreeRules rules = canvas::TreeRules::Of(*above);
+    if (rules.masks && masked && above != &rect && above->asRect()) {
+      window = window.Intersection(ScreenRect(*above->asRect()));
+    }
+    if (!rules.canvas) continue;
+    if (!rules.canvas->enabled()) return std::nullopt;
+    onCanvas = true;
+    masked = masked && !rules.canvas->overrideSorting;
+  }
+  const Rect box = ScreenRect(rect);
+  // A box without area still counts where it lies inside: text overflows its box.
+  const bool inside = box.Overlaps(window) || window.Contains(box.center());
+  if (!onCanvas || !inside) return std::nullopt;
+  return Rect::FromMinMax(glm::max(box.min(), window.min()), glm::min(box.max(), window.max()));
+}
+
 std::vector<const Canvas*> canvas::Layers() {
   std::vector<std::tuple<int, std::vector<int>, const Canvas*>> sorted;
   for (const Canvas* canvas : CreatedCanvases()) {

@@ -88,5 +88,7 @@ std::optional<Vector2> ScreenToLocal(const RectTransform& rect, Vector2 screen);
 bool ContainsScreenPoint(const RectTransform& rect, Vector2 screen);
 /// The box round a rectangle of a canvas, in screen pixels.
 Rect ScreenRect(const RectTransform& rect);
+/// The part of a rectangle's screen box that the screen and its masks leave; none when no canvas shows it.
+std::optional<Rect> ShownRect(const RectTransform& rect);
 
 }  // namespace platform

@@ -93,7 +93,7 @@ void Image::DrawOnCanvas(const CanvasPainter& painter) const {
 
   const Rect uv = sprite_ ? kUnitSquare : uvRect;
   std::vector<BatchVertex> vertices;
-  for (const Vector2 point : FilledFan(*this)) {
+  for (const Vector2& point : FilledFan(*this)) {
     vertices.push_back({ToVector3(rect.min() + point * rect.size()), uv.min() + point * uv.size(), color()});
   }
   std::vector<uint32_t> indices;

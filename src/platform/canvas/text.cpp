@@ -1,6 +1,7 @@
 #include "platform/canvas/text.h"
 
-#include "platform/canvas/internal/canvas_tree.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout.h"
 #include "platform/render/batch.h"
 
@@ -27,7 +28,7 @@ bool Text::isVisible() const {
   const RectTransform* rect = transform()->asRect();
   if (!activeAndEnabled() || !rect || alpha() * GroupState::Of(*rect).alpha < kFaintestAlpha) return false;
   const Vector3 scale = rect->worldScale();
-  return scale.x != 0 && scale.y != 0 && canvas::ShownRect(*rect).has_value();
+  return scale.x != 0 && scale.y != 0 && ShownRect(*rect).has_value();
 }
 
 void Text::DrawOnCanvas(const CanvasPainter& painter) const {

@@ -1,7 +1,6 @@
 #include "platform/canvas/internal/canvas_tree.h"
 
 #include "platform/render/camera.h"
-#include "platform/render/screen.h"
 
 namespace platform::canvas {
 
@@ -44,28 +43,6 @@ std::optional<Vector2> Intersect(const Ray& ray, const Transform& transform) {
   if (std::abs(facing) < 1e-12f) return std::nullopt;
   const Vector3 offset = ray.origin - Vector3(toWorld[3]);
   return Vector2{Dot(Cross(offset, yAxis), ray.direction), Dot(Cross(xAxis, offset), ray.direction)} / facing;
-}
-
-std::optional<Rect> ShownRect(const RectTransform& rect) {
-  if (!rect.object()->activeInHierarchy()) return std::nullopt;
-  Rect window = Rect::FromMinMax(kZero2, Screen::size());
-  bool onCanvas = false;
-  bool masked = true;
-  for (Transform* above = rect.transform(); above; above = above->parent()) {
-    const TreeRules rules = TreeRules::Of(*above);
-    if (rules.masks && masked && above != &rect && above->asRect()) {
-      window = window.Intersection(ScreenRect(*above->asRect()));
-    }
-    if (!rules.canvas) continue;
-    if (!rules.canvas->enabled()) return std::nullopt;
-    onCanvas = true;
-    masked = masked && !rules.canvas->overrideSorting;
-  }
-  const Rect box = ScreenRect(rect);
-  // A box without area still counts where it lies inside: text overflows its box.
-  const bool inside = box.Overlaps(window) || window.Contains(box.center());
-  if (!onCanvas || !inside) return std::nullopt;
-  return Rect::FromMinMax(glm::max(box.min(), window.min()), glm::min(box.max(), window.max()));
 }
 
 }  // namespace platform::canvas

@@ -32,7 +32,4 @@ Ray RayThrough(const Canvas& canvas, Vector2 screen);
 /// Where a ray meets the plane of a transform, in the transform's space.
 std::optional<Vector2> Intersect(const Ray& ray, const Transform& transform);
 
-/// The part of a rectangle's screen box that the screen and its masks leave; none when no canvas shows it.
-std::optional<Rect> ShownRect(const RectTransform& rect);
-
 }  // namespace platform::canvas

@@ -62,12 +62,14 @@ bool FacesThePlayer(const Canvas& layer) {
 }  // namespace
 
 std::vector<Ref<SceneObject>> CanvasInput::Raycast(Vector2 screen) {
-  std::vector<const Canvas*> layers = canvas::Layers();
-  std::ranges::stable_sort(layers, {}, [](const Canvas* layer) { return Nearness(*layer); });
-  std::ranges::reverse(layers);
+  // Equals keep the order in which they are put in.
+  std::multimap<std::tuple<float, int, float>, const Canvas*> layers;
+  for (const Canvas* layer : canvas::Layers()) {
+    if (FacesThePlayer(*layer)) layers.emplace(Nearness(*layer), layer);
+  }
   std::vector<Ref<SceneObject>> hits;
-  for (const Canvas* layer : layers) {
-    if (!FacesThePlayer(*layer)) continue;
+  for (auto front = layers.rbegin(); front != layers.rend(); ++front) {
+    const Canvas* layer = front->second;
     CollectHits(*layer, *layer->transform(), canvas::RayThrough(*layer, screen), canvas::GroupsAbove(*layer), hits);
   }
   return hits;
@@ -77,9 +79,9 @@ std::optional<Vector2> CanvasInput::ReachablePoint(const SceneObject& object) {
   // The middle may be covered where the rest is not, as by a badge.
   constexpr std::array<Vector2, 5> kTries{{{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}};
   const Ref<RectTransform> rect = object.rectTransform();
-  const std::optional<Rect> shown = rect && enabled() ? canvas::ShownRect(*rect) : std::nullopt;
+  const std::optional<Rect> shown = rect && enabled() ? ShownRect(*rect) : std::nullopt;
   if (!shown) return std::nullopt;
-  for (const Vector2 fraction : kTries) {
+  for (const Vector2& fraction : kTries) {
     const Vector2 point = shown->min() + shown->size() * fraction;
     if (PressTarget(point) == &object) return point;
   }

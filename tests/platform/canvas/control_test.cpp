@@ -1,0 +1,133 @@
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_fixture.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/slider.h"
+#include "platform/canvas/text_field.h"
+#include "platform/canvas/toggle.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using ControlTest = CanvasFixture;
+
+TEST_F(ControlTest, AButtonClicksOnlyWhenPressedAndLeftWhileItAnswers) {
+  SpawnCanvas(R"(
+- name: Group
+  components: [CanvasGroup]
+  children: [{name: Go, components: [Button], children: [{rect: {size: [300, 300]}, components: [Image]}]}])");
+  const auto button = Named<Button>("Go");
+  int clicks = 0;
+  button->onClick.Subscribe(nullptr, [&] { ++clicks; });
+
+  Down({330, 480});
+  RunFrames(10);
+  EXPECT_LT(button->drawnScale().y, 0.95f);
+  EXPECT_EQ(button->transform()->localScale(), kOne);
+  Move({220, 480});
+  Up();
+  RunSeconds(0.5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->drawnScale(), kOne2);
+
+  Drag(kMiddle, {200, 0});
+  Up();
+  Drag({470, 480}, {-200, 0});
+  Up();
+  Down(kMiddle);
+  Input::Push({.kind = WindowEvent::Kind::FocusLost});
+  RunFrames();
+  Down(kMiddle);
+  CanvasInput::setEnabled(false);
+  Up();
+  EXPECT_FALSE(button->isPressed());
+  CanvasInput::setEnabled(true);
+  Named<CanvasGroup>("Group")->setInteractable(false);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, AButtonMayVanishUnderTheFinger) {
+  SpawnCanvas("- {name: Back, components: [Button]}\n- {name: Front, components: [Button]}");
+  const auto back = Named<Button>("Back");
+  int clicks = 0;
+  back->onClick.Subscribe(nullptr, [&] {
+    ++clicks;
+    DestroyNow(back->object());
+  });
+  Down(kMiddle);
+  DestroyNow(FindObject("Front"));
+  Up();
+  EXPECT_EQ(clicks, 0);
+  Tap(kMiddle);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, TogglesOfAGroupReportOnlyRealChanges) {
+  SpawnCanvas(R"(
+- components: [ToggleGroup]
+  children:
+    - {name: A, components: [{Toggle: {group: .., isOn: true, onMark: ./Tick}}], children: [{name: Tick}]}
+    - {name: B, rect: {pos: [200, 0]}, components: [{Toggle: {group: ..}}]})");
+  std::vector<std::string> changes;
+  for (const std::string name : {"A", "B"}) {
+    Named<Toggle>(name)->onValueChanged.Subscribe(nullptr,
+                                                  [&, name](bool on) { changes.push_back(name + (on ? "+" : "-")); });
+  }
+  Tap(kMiddle);
+  Named<Toggle>("A")->setIsOn(true);
+  Tap({370, 480});
+  EXPECT_FALSE(FindObject("Tick"));
+  Named<Toggle>("A")->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(FindObject("Tick"));
+  EXPECT_FALSE(Named<Toggle>("B")->isOn());
+  Named<Toggle>("B")->setIsOn(true);
+  EXPECT_THAT(changes, ElementsAre("A-", "B+", "A-", "B+"));
+}
+
+TEST_F(ControlTest, ASliderFollowsTheFingerWithinItsRange) {
+  SpawnCanvas(R"(
+- name: Size
+  rect: {size: [400, 60]}
+  components: [{Slider: {maxValue: 4, wholeNumbers: true, handle: ./Knob}}]
+  children: [{name: Knob}])");
+  const auto slider = Named<Slider>("Size");
+  std::vector<float> values;
+  slider->onValueChanged.Subscribe(nullptr, [&](float value) { values.push_back(value); });
+  Drag(kMiddle, {250, 100}, 20);
+  Up();
+  slider->setValue(9);
+  slider->SetValueWithoutNotify(1);
+  EXPECT_THAT(Named<Transform>("Knob")->position(), IsAt(220, 480));
+  slider->setValue(0);
+  EXPECT_THAT(values, ElementsAre(2, 3, 4, 0));
+}
+
+TEST_F(ControlTest, ATextFieldTakesTheKeyboardFromATapUntilItIsLeft) {
+  SpawnCanvas(R"(
+- name: Field
+  components: [{TextField: {label: ./Label, characterLimit: 5}}]
+  children: [{name: Label, components: [Text]}])");
+  const auto field = Named<TextField>("Field");
+  std::vector<std::string> ended;
+  field->onEndEdit.Subscribe(nullptr, [&](const std::string& text) { ended.push_back(text); });
+  Input::PushText("lost");
+  Tap(kMiddle);
+  Input::PushText("<b>\né你好");
+  Input::Push({.kind = WindowEvent::Kind::Backspace});
+  Input::PushBack();
+  RunFrames();
+  EXPECT_FALSE(Input::backPressed());
+  EXPECT_EQ(Named<Text>("Label")->plainText(), "<b>é");
+
+  field->setText("");
+  field->accepts = TextField::Accepts::Integer;
+  Tap(kMiddle);
+  Input::PushText("-1x-2");
+  Tap({10, 10});
+  EXPECT_THAT(ended, ElementsAre("<b>é", "-12"));
+}
+
+}  // namespace
+}  // namespace platform

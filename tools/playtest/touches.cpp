@@ -1,0 +1,153 @@
+#include "playtest/touches.h"
+
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
+#include "platform/input/input.h"
+#include "platform/math/text.h"
+#include "platform/render/screen.h"
+#include "playtest/commands.h"
+
+namespace zeppit {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kTapSeconds = 0.05;
+
+Vector2 fingerAt = kZero2;
+
+std::string LabelOf(const Control& control) {
+  for (const Ref<Text>& text : control.GetAllInChildren<Text>()) {
+    std::string shown = text->isVisible() ? Trim(text->plainText()) : "";
+    if (!shown.empty()) return shown;
+  }
+  return {};
+}
+
+/// A button that is faded out may still answer, but no player would know to tap it.
+bool IsShown(const Control& control) {
+  const Ref<RectTransform> rect = control.rectTransform();
+  return rect && GroupState::Of(*rect).alpha > 0 && ShownRect(*rect);
+}
+
+std::string WhyUnreachable(std::string_view name) {
+  std::string reason = fmt::format("There is no button \"{}\".", name);
+  for (const Ref<Control>& control : FindComponents<Control>(Inactive::Include)) {
+    if (control->name() != name && LabelOf(*control) != name) continue;
+    reason = fmt::format("The button \"{}\" is hidden.", name);
+    if (!IsShown(*control)) continue;
+    if (!control->IsInteractable() || !CanvasInput::enabled()) {
+      return fmt::format("The button \"{}\" is not interactable.", name);
+    }
+    const auto hits = CanvasInput::Raycast(ShownRect(*control->rectTransform())->center());
+    if (std::ranges::none_of(hits, [&](SceneObject* hit) { return hit->transform()->IsChildOf(control->transform()); })) {
+      return fmt::format("The button \"{}\" takes no touches.", name);
+    }
+    return fmt::format("The button \"{}\" is covered by {}.", name, hits.front()->path());
+  }
+  return reason;
+}
+
+Vector2 PointOf(const Command& command) { return Vector2(command.Number(0), command.Number(1)); }
+
+json ListButtons(Driver&) {
+  json buttons = json::array();
+  for (const auto& [control, label, point] : ReachableButtons()) {
+    buttons.push_back({{"name", control->name()}, {"label", label}, {"x", point.x}, {"y", point.y}});
+  }
+  return buttons;
+}
+
+void PressBack(Command& command) {
+  Input::PushBack();
+  command.driver.Step();
+}
+
+void TypeText(Command& command) {
+  Input::PushText(command.Text(0));
+  command.driver.Step();
+}
+
+void PressKey(Command& command) {
+  const std::string& key = command.Text(0);
+  if (key != "enter" && key != "backspace") throw CommandFailed("The keys are enter and backspace.");
+  Input::Push({.kind = key == "enter" ? WindowEvent::Kind::Enter : WindowEvent::Kind::Backspace});
+  command.driver.Step();
+}
+
+}  // namespace
+
+Vector2 ToScreenPixels(Vector2 fraction) { return Vector2{fraction.x, 1 - fraction.y} * Screen::size(); }
+Vector2 ToScreenFraction(Vector2 pixels) { return {pixels.x / Screen::width(), 1 - pixels.y / Screen::height()}; }
+
+void FingerDown(Driver& driver, Vector2 point) {
+  if (Input::finger().held) FingerUp(driver);
+  fingerAt = ToScreenPixels(point);
+  Input::PushFingerDown(fingerAt);
+  driver.Step();
+}
+
+void FingerMove(Driver& driver, Vector2 point) {
+  fingerAt = ToScreenPixels(point);
+  Input::PushFingerMove(fingerAt);
+  driver.Step();
+}
+
+void FingerUp(Driver& driver) {
+  Input::PushFingerUp(fingerAt);
+  driver.Step();
+}
+
+void Hold(Driver& driver, Vector2 point, double seconds) {
+  FingerDown(driver, point);
+  driver.Wait(seconds - Driver::kFrameSeconds);
+  FingerUp(driver);
+}
+
+void Tap(Driver& driver, Vector2 point) { Hold(driver, point, kTapSeconds); }
+
+std::vector<ReachableButton> ReachableButtons() {
+  std::vector<ReachableButton> buttons;
+  for (const Ref<Control>& control : FindComponents<Control>()) {
+    if (!control->IsInteractable() || !IsShown(*control)) continue;
+    if (const std::optional<Vector2> pixels = CanvasInput::ReachablePoint(*control->object())) {
+      buttons.push_back({control, LabelOf(*control), ToScreenFraction(*pixels)});
+    }
+  }
+  return buttons;
+}
+
+void Click(Driver& driver, std::string_view name) {
+  if (!driver.app().hasStarted()) driver.Step();
+  const std::vector<ReachableButton> buttons = ReachableButtons();
+  auto found = std::ranges::find(buttons, name, [](const ReachableButton& button) { return button.control->name(); });
+  if (found == buttons.end()) found = std::ranges::find(buttons, name, &ReachableButton::label);
+  if (found == buttons.end()) throw CommandFailed(WhyUnreachable(name));
+  // As short as a tap can be, so that a button on the move is still there when the finger leaves.
+  Hold(driver, found->point, 0);
+}
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const Label* label : Label::All()) {
+    std::string shown = label->isVisible() ? Trim(label->plainText()) : "";
+    if (!shown.empty()) texts.push_back(std::move(shown));
+  }
+  return texts;
+}
+
+REGISTER_COMMAND("down X Y", [](Command& command) { FingerDown(command.driver, PointOf(command)); });
+REGISTER_COMMAND("move X Y", [](Command& command) { FingerMove(command.driver, PointOf(command)); });
+REGISTER_COMMAND("up", [](Command& command) { FingerUp(command.driver); });
+REGISTER_COMMAND("tap X Y", [](Command& command) { Tap(command.driver, PointOf(command)); });
+REGISTER_COMMAND("hold X Y S", [](Command& command) { Hold(command.driver, PointOf(command), command.Seconds(2)); });
+REGISTER_COMMAND("click NAME", [](Command& command) { Click(command.driver, command.Text(0)); });
+REGISTER_COMMAND("back", PressBack);
+REGISTER_COMMAND("type TEXT", TypeText);
+REGISTER_COMMAND("key enter|backspace", PressKey);
+
+REGISTER_STATE_FIELD("texts", [](Driver&) -> json { return VisibleTexts(); });
+REGISTER_STATE_FIELD("buttons", ListButtons);
+
+}  // namespace zeppit
