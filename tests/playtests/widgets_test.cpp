@@ -8,7 +8,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct WidgetsPlaytest : Playtest {
-  WidgetsPlaytest() : Playtest("widgets", 9) {}
+  WidgetsPlaytest() : Playtest("widgets", 91) {}
 
   std::vector<std::string> Texts() { return Field("texts"); }
 };

@@ -1,7 +1,7 @@
 #include "playtest/touches.h"
 
-#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
 #include "platform/input/input.h"
 #include "platform/math/text.h"
@@ -41,7 +41,8 @@ std::string WhyUnreachable(std::string_view name) {
       return fmt::format("The button \"{}\" is not interactable.", name);
     }
     const auto hits = CanvasInput::Raycast(ShownRect(*control->rectTransform())->center());
-    if (std::ranges::none_of(hits, [&](SceneObject* hit) { return hit->transform()->IsChildOf(control->transform()); })) {
+    if (std::ranges::none_of(hits,
+                             [&](SceneObject* hit) { return hit->transform()->IsChildOf(control->transform()); })) {
       return fmt::format("The button \"{}\" takes no touches.", name);
     }
     return fmt::format("The button \"{}\" is covered by {}.", name, hits.front()->path());

@@ -30,7 +30,9 @@ bool IsShown(const Canvas& canvas) {
   return std::ranges::all_of(canvas.GetAllInParents<Canvas>(), [](const auto& outer) { return outer->enabled(); });
 }
 
-Vector2 Ratio(Vector2 screenSize, Vector2 reference) { return glm::max(screenSize, kOne2) / glm::max(reference, kOne2); }
+Vector2 Ratio(Vector2 screenSize, Vector2 reference) {
+  return glm::max(screenSize, kOne2) / glm::max(reference, kOne2);
+}
 
 /// Writes only what differs, so that a canvas at rest leaves its tree untouched.
 void Pose(Transform& transform, Vector3 position, Quaternion rotation, float scale) {

@@ -70,7 +70,8 @@ void EndPress(const PointerEvent& event, bool clicks) {
   if (!clicks) return;
   // Chosen before any of them runs: a button that hides itself must not silence its neighbours.
   std::vector<Ref<Component>> live;
-  std::ranges::copy_if(listeners, std::back_inserter(live), [](Component* one) { return one && one->activeAndEnabled(); });
+  std::ranges::copy_if(listeners, std::back_inserter(live),
+                       [](Component* one) { return one && one->activeAndEnabled(); });
   for (const Ref<Component>& listener : live) Tell(listener, &PressHandler::OnPointerClick, event);
 }
 

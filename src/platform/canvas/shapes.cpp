@@ -27,7 +27,8 @@ float PixelSize(const Batch& batch) {
 
 /// Enough steps that the chords stay within a fraction of a pixel of the circle.
 uint32_t StepsFor(float turns, float radius, float pixel) {
-  return static_cast<uint32_t>(Clamp(CeilToInt(std::abs(turns) * 7 * std::sqrt(std::max(radius, 0.0f) / pixel)), 1, 160));
+  return static_cast<uint32_t>(
+      Clamp(CeilToInt(std::abs(turns) * 7 * std::sqrt(std::max(radius, 0.0f) / pixel)), 1, 160));
 }
 
 /// Joins rows of `columns` vertices into bands.

@@ -105,9 +105,9 @@ TEST_F(CanvasTest, DrawsFillsMasksAndGroupsWhereTouchesFindThem) {
   components: [Mask, {CanvasGroup: {alpha: 0.5}}]
   children: [{rect: {size: [600, 100]}, components: [{Image: {color: "#0000FF"}}]}])");
   const Bitmap shot = Graphics::Screenshot();
-  const std::tuple<int, int, Color> expected[] = {
-      {190, 780, kRed},   {250, 780, kWhite},           {350, 560, kGreen}, {350, 470, kGreen},
-      {300, 400, kWhite}, {270, 180, {0.5f, 0.5f, 1}}, {240, 560, kWhite}, {330, 180, kWhite}};
+  const std::tuple<int, int, Color> expected[] = {{190, 780, kRed},   {250, 780, kWhite}, {350, 560, kGreen},
+                                                  {350, 470, kGreen}, {300, 400, kWhite}, {270, 180, {0.5f, 0.5f, 1}},
+                                                  {240, 560, kWhite}, {330, 180, kWhite}};
   for (const auto& [x, y, color] : expected) {
     const Color off = shot.At(x, y) - color;
     EXPECT_LT(Length(Vector3{off.r, off.g, off.b}), 0.02f) << x << ", " << y << " is " << ToHtmlRgb(shot.At(x, y));

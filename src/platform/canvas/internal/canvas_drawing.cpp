@@ -55,7 +55,9 @@ void PaintTree(const Canvas& layer, Transform& transform, Inherited inherited, B
   if (rules.masks) batch.PopClip();
 }
 
-void PaintLayer(const Canvas& layer, Batch& batch) { PaintTree(layer, *layer.transform(), {GroupsAbove(layer)}, batch); }
+void PaintLayer(const Canvas& layer, Batch& batch) {
+  PaintTree(layer, *layer.transform(), {GroupsAbove(layer)}, batch);
+}
 
 void PaintOverlay(Batch& batch) {
   for (const Canvas* layer : Layers()) {
