@@ -8,7 +8,9 @@
 #include "platform/runtime.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/sdk/sdk_answers.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 
@@ -35,6 +37,7 @@ App::App(const Options& options) {
   Application::setNetworkReachable(!options.offline);
   Application::setSystemLanguage(options.language.value_or(LanguageOfEnvironment()));
   OpenContent(options.overlay);
+  if (!options.sdkFile.empty()) SdkAnswers::Merge(ReadFile(options.sdkFile).value_or(""));
   DataFolder::Open(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
 }
 

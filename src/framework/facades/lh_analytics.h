@@ -29,7 +29,10 @@ class LHAnalytics : public Component {
   Signal<int, bool> OnGamePlayed;
 
  private:
-  void WhenCreated() override { instance = this; }
+  void WhenCreated() override {
+    // A second facade destroys its own object, and must not take the instance with it.
+    if (!instance) instance = this;
+  }
 
   Ref<GlobalPlayerPrefsInt> GAME_COUNT;
   Ref<GlobalPlayerPrefsInt> GAME_START;

@@ -47,9 +47,12 @@ class PooledBehaviour : public TemplateBehaviour {
  private:
   friend class ObjectPool;
   Routine WarmUp();
+  Routine WarmUpOverFrames();
 
   /// Tells one hand-out of an instance from the next.
   int timesSpawned = 0;
+  /// It is in its pool, waiting to be handed out.
+  bool isAvailable = false;
 };
 
 }  // namespace zeppit

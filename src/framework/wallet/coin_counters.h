@@ -10,7 +10,7 @@ class Label;
 
 namespace zeppit {
 
-/// Shows the wallet's balance, and plays its animation when coins come in. Each reference is optional.
+/// Shows the wallet's balance, and plays its animator's state "Added" when coins come in. Each reference is optional.
 class CurrencyCounter : public Component {
  public:
   static void Describe(Type<CurrencyCounter>& type);

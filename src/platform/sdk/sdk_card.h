@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class Image;
 class Label;
 
 /// A modal page of an SDK stand-in, made from a template of content/templates/sdk/. It takes every touch and
@@ -41,7 +42,7 @@ class AdCard : public SdkCard {
   void EachFrame() override;
 
   static inline Ref<AdCard> current;
-  Ref<RectTransform> progress;
+  Ref<Image> progress;
   float elapsed = 0.0f;  // unscaled seconds
   bool watchable = true;
 };

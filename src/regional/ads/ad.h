@@ -63,8 +63,7 @@ class AD {
   using PlacementListener = Listener<const std::string&>;
 
   /// Polls a video's readiness and tells each change.
-  struct SubscribeInfo {
-    ~SubscribeInfo() { Cancel(); }
+  struct SubscribeInfo : std::enable_shared_from_this<SubscribeInfo> {
     void startIntervals();
     void Arm(float seconds);
     void Cancel();
@@ -148,6 +147,8 @@ class AD {
   static void OpenHutuiRect(const RectTransform* area);
 
  private:
+  static ADManager& sdk();
+  static void ShowPlaque(const std::string& adName, const Reactions& reactions);
   static void RequestVideo(const std::string& adName, Reactions reactions);
   static Routine coWaitVideoComplete(std::string adName, Reactions reactions);
 };

@@ -11,7 +11,7 @@ namespace zeppit {
 class RegionalSettings : public Asset {
  public:
   static void Describe(Type<RegionalSettings>& type);
-  static const RegionalSettings& Get();
+  static RegionalSettings& Get();
 
   /// The configuration service, whose "/getTime" feeds the network clock.
   std::string configServiceAddress;

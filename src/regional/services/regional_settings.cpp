@@ -1,0 +1,14 @@
+#include "regional/services/regional_settings.h"
+
+namespace zeppit {
+
+REGISTER_TYPE(RegionalSettings);
+
+void RegionalSettings::Describe(Type<RegionalSettings>& type) {
+  type.Field("configServiceAddress", &RegionalSettings::configServiceAddress)
+      .Field("testProjectIds", &RegionalSettings::testProjectIds);
+}
+
+RegionalSettings& RegionalSettings::Get() { return *LoadResource<RegionalSettings>("regional/Settings"); }
+
+}  // namespace zeppit
