@@ -151,15 +151,15 @@ TEST_F(CurveQueries, ReachTheWorldThroughTheCachedMatrix) {
 
 TEST_F(CurveQueries, FindTheNearestPoint) {
   BezierCurve& bent = MakeCurve("path: [[0, 0], [2, 0], [2, -2]]");
-  BezierCurve& ring = MakeCurve("outline: [[0, 0], [2, 0], [2, 2], [0, 2]]");
+  BezierCurve& ring = MakeCurve("outline: [[0, 1], [0, 0], [2, 0], [2, 2], [0, 2]]");
   const std::tuple<BezierCurve&, Vector3, float, Vector3> cases[] = {{bent, {0.35f, 2, 0}, 0.35f, {0.35f, 0, 0}},
                                                                      {bent, {-1, 1, 0}, 0, kZero},
                                                                      {bent, {2, -9, 0}, 4, {2, -2, 0}},
                                                                      {bent, {3, 1, 0}, 2, {2, 0, 0}},
                                                                      {bent, {1.98f, 1, 0}, 1.98f, {1.98f, 0, 0}},
                                                                      {bent, {2, 0, 0}, 2, {2, 0, 0}},
-                                                                     {ring, {-1, 0.27f, 0}, 7.73f, {0, 0.27f, 0}},
-                                                                     {ring, {-1, 0.02f, 0}, 7.98f, {0, 0.02f, 0}}};
+                                                                     {ring, {-1, 1.27f, 0}, 7.73f, {0, 1.27f, 0}},
+                                                                     {ring, {-1, 1.02f, 0}, 7.98f, {0, 1.02f, 0}}};
   for (const auto& [curve, position, distance, point] : cases) {
     const BezierPosPtr nearest = curve.GetClosestBezierPoint(position, true, 1);
     EXPECT_NEAR(nearest->totalDistance, distance, 1e-3f);
