@@ -20,7 +20,7 @@ TEST_F(WidgetsPlaytest, ClicksOnlyWhatAPlayerCouldAndSaysWhyNot) {
   EXPECT_THAT(ErrorOf("click Last"), HasSubstr("hidden"));
   EXPECT_THAT(ErrorOf("click Nothing"), HasSubstr("no button"));
 
-  Do("click Open\nuntil text CLOSE");
+  Do("resize 720 960\nclick Open\nuntil text CLOSE");
   EXPECT_THAT(ErrorOf("click OPEN"), HasSubstr("covered by Widgets/Popup"));
   EXPECT_EQ(Field("buttons"), nlohmann::json::parse(R"([{"name": "Close", "label": "CLOSE", "x": 0.5, "y": 0.5}])"));
   Do("tap 0.5 0.5");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/canvas/canvas.h"
 #include "platform/device/application.h"
 #include "platform/math/text.h"
 #include "platform/render/graphics.h"
@@ -61,6 +62,7 @@ void Resize(Command& command) {
   const glm::ivec2 size(command.Integer(0), command.Integer(1));
   if (!Options::IsWindowSize(size)) throw CommandFailed("No window has that size.");
   Screen::Resize(size.x, size.y);
+  Canvas::UpdateAll();
 }
 
 void ListTypes(Command& command) {

@@ -126,7 +126,10 @@ void Click(Driver& driver, std::string_view name) {
   if (found == buttons.end()) found = std::ranges::find(buttons, name, &ReachableButton::label);
   if (found == buttons.end()) throw CommandFailed(WhyUnreachable(name));
   // As short as a tap can be, so that a button on the move is still there when the finger leaves.
-  Hold(driver, found->point, 0);
+  FingerDown(driver, found->point);
+  const bool missed = found->control && !found->control->isPressed();
+  FingerUp(driver);
+  if (missed) throw CommandFailed(fmt::format("The tap did not reach the button \"{}\".", name));
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -15,8 +15,9 @@ void Graphic::Describe(Type<Graphic>& type) {
 void Graphic::Shade(const CanvasPainter& painter, std::span<BatchVertex> vertices) const {
   const Ref<VerticalGradient> gradient = GetComponent<VerticalGradient>();
   for (BatchVertex& vertex : vertices) {
+    const bool isOutline = WithAlpha(vertex.color, color_.a) != color_;
     vertex.color = vertex.color * painter.tint;
-    if (!gradient || !gradient->enabled()) continue;
+    if (isOutline || !gradient || !gradient->enabled()) continue;
     const float height = InverseLerp(painter.rect.yMin(), painter.rect.yMax(), vertex.position.y);
     vertex.color = vertex.color * Lerp(gradient->bottom, gradient->top, height);
   }

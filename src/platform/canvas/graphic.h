@@ -21,7 +21,7 @@ class Graphic : public Component, public CanvasDrawable {
   void setAlpha(float alpha) { color_.a = alpha; }
 
  protected:
-  /// Multiplies the colours by the painter's tint and by the object's `VerticalGradient`.
+  /// Multiplies the colours by the painter's tint, and the graphic's own colour by the object's `VerticalGradient`.
   void Shade(const CanvasPainter& painter, std::span<BatchVertex> vertices) const;
 
  private:

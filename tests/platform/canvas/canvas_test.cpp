@@ -76,7 +76,7 @@ TEST_F(CanvasTest, GroupsAndMasksDecideWhatIsTouchedAndSeen) {
 }
 
 TEST_F(CanvasTest, ACameraCanvasCoversTheSameScreenBehindTheOverlay) {
-  const auto camera = Spawn("{position: [3, 4, -10], rotation: [10, 20, 0], components: [{Camera: {isMain: true}}]}");
+  const auto camera = Spawn("{position: [3, 4, -10], rotation: [10, 20, 0], components: [{Camera: {main: true}}]}");
   SpawnCanvas("- {name: Over, rect: {pos: [200, 400]}, components: [Image]}");
   const auto canvas = SpawnCanvas("- {name: Under, rect: {pos: [200, 400]}, components: [Image]}",
                                   "{mode: Camera, planeDistance: 20, sortingOrder: 7}")
