@@ -109,7 +109,23 @@ std::vector<Vector2> CounterClockwise(std::vector<Vector2> polygon) {
   return polygon;
 }
 
-/// Moves every edge inwards. Where a corner is tighter than that, the edges that would turn over close up.
+float DistanceToEdges(const std::vector<Vector2>& polygon, Vector2 point) {
+  float nearest = kInfinity;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vector2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+    nearest = std::min(nearest, Distance(point, Lerp(from, to, Dot(point - from, to - from) / SquaredLength(to - from))));
+  }
+  return nearest;
+}
+
+/// Where two segments cross, or else halfway between their starts.
+Vector2 Meeting(Vector2 a, Vector2 aEnd, Vector2 b, Vector2 bEnd) {
+  const float turn = Cross(aEnd - a, bEnd - b);
+  const float alongA = Cross(b - a, bEnd - b) / turn, alongB = Cross(b - a, aEnd - a) / turn;
+  return alongA >= 0 && alongA <= 1 && alongB >= 0 && alongB <= 1 ? Lerp(a, aEnd, alongA) : (a + b) / 2.0f;
+}
+
+/// Moves every edge inwards. Where a corner is tighter than that, the points that would loop over gather in one.
 std::vector<Vector2> Inset(const std::vector<Vector2>& polygon, float distance) {
   const size_t count = polygon.size();
   std::vector<Vector2> inner;
@@ -118,12 +134,14 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& polygon, float distance) 
     const Vector2 after = glm::normalize(RightOf(polygon[(i + 1) % count] - polygon[i]));
     inner.push_back(polygon[i] - (before + after) / std::max(1 + Dot(before, after), 0.15f) * distance);
   }
-  for (int pass = 0; pass < 32; ++pass) {
-    for (size_t i = 0; i < count; ++i) {
-      const size_t next = (i + 1) % count;
-      if (Dot(inner[next] - inner[i], polygon[next] - polygon[i]) < 0)
-        inner[i] = inner[next] = (inner[i] + inner[next]) / 2.0f;
-    }
+  std::vector<size_t> sound;
+  for (size_t i = 0; i < count; ++i) {
+    if (DistanceToEdges(polygon, inner[i]) >= 0.98f * distance) sound.push_back(i);
+  }
+  for (size_t k = 0; k < sound.size(); ++k) {
+    const size_t from = sound[k], to = sound[(k + 1) % sound.size()], first = (from + 1) % count;
+    const Vector2 meeting = Meeting(inner[from], inner[first], inner[to], inner[(to + count - 1) % count]);
+    for (size_t i = first; i != to; i = (i + 1) % count) inner[i] = meeting;
   }
   return inner;
 }
