@@ -22,7 +22,8 @@ Rect QuadPlace(int i) { return {i % 10 * 54.0f, i / 10 * 48.0f, 32, 32}; }
 GLuint BareProgram() {
   const std::pair<GLenum, const char*> kStages[] = {
       {GL_VERTEX_SHADER,
-       "#version 300 es\nlayout(location = 0) in vec3 p; layout(location = 1) in vec3 n; uniform vec4 place; out vec3 v;"
+       "#version 300 es\nlayout(location = 0) in vec3 p; layout(location = 1) in vec3 n; uniform vec4 place; out vec3 "
+       "v;"
        "void main() { v = n; gl_Position = vec4(p.xy * place.zw + place.xy, p.z, 1.0); }"},
       {GL_FRAGMENT_SHADER,
        "#version 300 es\nprecision highp float; in vec3 v; out vec4 c;"
@@ -61,7 +62,8 @@ void BareFrame(benchmark::State& state) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     for (int i = 0; i < kQuads; ++i) {
-      glUniform4f(place, QuadPlace(i).center().x / 270 - 1, QuadPlace(i).center().y / 480 - 1, 32 / 270.0f, 32 / 480.0f);
+      glUniform4f(place, QuadPlace(i).center().x / 270 - 1, QuadPlace(i).center().y / 480 - 1, 32 / 270.0f,
+                  32 / 480.0f);
       quad.buffers().Draw(0);
     }
     target.ResolveScene();
@@ -79,8 +81,10 @@ void BuildBusyLevel() {
     components: [{MeshRenderer: {mesh: quad, material: {Material: {shader: backdrop, _StripeColor: sky/0.3}}}}]
 )";
   for (int i = 0; i < kSpheres; ++i) {
-    level += fmt::format("  - {{position: [{}, {}], components: [{{MeshRenderer: {{mesh: sphere, color: coral}}}}, "
-                         "{{WorldText: {{text: '{}', fontSize: 0.4, onTop: true}}}}]}}\n", SpherePlace(i).x, SpherePlace(i).y, i);
+    level += fmt::format(
+        "  - {{position: [{}, {}], components: [{{MeshRenderer: {{mesh: sphere, color: coral}}}}, "
+        "{{WorldText: {{text: '{}', fontSize: 0.4, onTop: true}}}}]}}\n",
+        SpherePlace(i).x, SpherePlace(i).y, i);
   }
   Content::AddFile("templates/bench/BusyLevel.yaml", level);
   Instantiate(LoadResource<SceneObject>("bench/BusyLevel"));
@@ -103,7 +107,8 @@ void BusyFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BareFrame)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BusyFrame)->ArgName("quality")->Arg(2)->Arg(0)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrame)->ArgName("quality")->Arg(2)->Arg(0)->UseRealTime()->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

@@ -113,7 +113,8 @@ float DistanceToEdges(const std::vector<Vector2>& polygon, Vector2 point) {
   float nearest = kInfinity;
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Vector2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-    nearest = std::min(nearest, Distance(point, Lerp(from, to, Dot(point - from, to - from) / SquaredLength(to - from))));
+    nearest =
+        std::min(nearest, Distance(point, Lerp(from, to, Dot(point - from, to - from) / SquaredLength(to - from))));
   }
   return nearest;
 }

@@ -9,8 +9,9 @@ namespace platform::Quality {
 struct Settings {
   int antiAliasing = 4;  ///< Samples a pixel; under 2 is none.
   bool shadows = true;
-  float shadowDistance = 150;  ///< World units from the camera beyond which nothing casts a shadow.
-  float meshDetail = 1;        ///< Under 1, round shapes take their coarser forms sooner.
+  /// How far from the camera things still cast shadows. It grows with the camera's scale, so zooming out loses none.
+  float shadowDistance = 150;
+  float meshDetail = 1;  ///< Under 1, round shapes take their coarser forms sooner.
 };
 
 /// "Low", "Medium" and "High".

@@ -36,7 +36,9 @@ glm::mat3 Cofactors(const glm::mat3& m) { return {Cross(m[1], m[2]), Cross(m[2],
 float ReferencePixel(Vector2 screen) { return std::min(screen.x / 1080, screen.y / 1920); }
 
 View::View(const Camera& camera)
-    : View(camera.viewMatrix(), camera.projectionMatrix(), camera.pixelSize(), ReferencePixel(camera.pixelSize())) {}
+    : View(camera.viewMatrix(), camera.projectionMatrix(), camera.pixelSize(), ReferencePixel(camera.pixelSize())) {
+  zoom = std::abs(camera.transform()->worldScale().z);
+}
 
 View::View(const Matrix4& toView, const Matrix4& projection, Vector2 pixels, float referencePixel)
     : toView(toView),

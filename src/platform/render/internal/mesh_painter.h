@@ -17,6 +17,8 @@ struct View {
   Vector2 pixels;
   /// Pixels to one of the reference screen's, in which outlines and shadows are measured.
   float referencePixel;
+  /// The scale of the rig that carries the camera.
+  float zoom = 1;
 };
 
 /// Pixels to one of the 1080×1920 reference screen's, on a screen of this size.

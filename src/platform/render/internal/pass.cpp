@@ -70,7 +70,7 @@ void DrawSolids(std::vector<Step*>& solids) {
   for (const Step* step : solids) step->mesh->PaintOutline();
 }
 
-void DrawShadows(const std::vector<Step>& steps) {
+void DrawShadows(const std::vector<Step>& steps, float farthest) {
   const Light* light = Light::current();
   if (!Quality::settings().shadows || (light && !light->shadows)) return;
   glDisable(GL_DEPTH_TEST);
@@ -78,7 +78,7 @@ void DrawShadows(const std::vector<Step>& steps) {
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const Step& step : steps) {
-    if (step.mesh && step.mesh->castsShadow() && step.item->order.distance <= Quality::settings().shadowDistance) {
+    if (step.mesh && step.mesh->castsShadow() && step.item->order.distance <= farthest) {
       step.mesh->PaintShadow(light ? light->shadow : Light::Shadow{});
     }
   }
@@ -120,7 +120,7 @@ void DrawScene(std::span<const DrawList::Item> items, const View& view) {
     if (step != &shadows && !step->mesh) continue;
     flat.PaintUpTo(step->callsBefore);
     if (step == &shadows) {
-      DrawShadows(steps);
+      DrawShadows(steps, Quality::settings().shadowDistance * view.zoom);
     } else {
       DrawSeeThrough(*step->mesh, kShadowless + 1 + meshesBlended++ % 250);
     }
