@@ -40,7 +40,7 @@ class WindowAndSound {
  public:
   explicit WindowAndSound(const Options& options) {
     const glm::ivec2 size = options.size.value_or(Options::kDefaultSize);
-    Window::Open({.width = size.x, .height = size.y, .shrinkToFitDisplay = !options.size});
+    Window::Open({.width = size.x, .height = size.y, .shrinkToFitDisplay = !options.size, .icon = "art/app_icon"});
     Audio::OpenDevice();
   }
   ~WindowAndSound() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <thread>
 
 #include "support/game_process.h"
 #include "support/playtest.h"
@@ -68,6 +69,17 @@ TEST_F(Launch, TheEndOfInputAndSignalsAreAnOrderlyQuit) {
     EXPECT_EQ(signal == 0 ? game.Finish() : game.Kill(signal), 0) << game.log();
     EXPECT_EQ(StartBareScene().Do("state")["prefs"]["int"]["last"], signal);
   }
+}
+
+TEST_F(Launch, TheWindowedGameRunsWithNoDisplayAndQuitsOnASignal) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const std::filesystem::path folder = saves.path() / "new";
+  GameProcess game({"--data-dir", folder, "--size", "1x1", "--offline"}, "zeppit");
+  // The folder appears once the game is listening for signals.
+  for (int tries = 0; tries < 3000 && !exists(folder); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(game.Kill(SIGTERM), 0) << game.log();
+  EXPECT_THAT(game.log(), testing::Not(HasSubstr("[fault]")));
 }
 
 TEST_F(Launch, AKillInTheMiddleOfSavingLosesNothingThatWasSaved) {
