@@ -31,10 +31,15 @@ class Launch : public testing::Test {
 };
 
 TEST_F(Launch, AWrongOptionGetsOneSentenceAndStatusTwo) {
-  const std::vector<std::string> mistakes[] = {
-      {"--fullscreen"},     {"--size"},          {"--size", "540"},         {"--size", "0x960"},
-      {"--language", "de"}, {"--sdk", saves.path() / "missing"}, {"--content", saves.path() / "missing"}, {"--date", "2030-02-30T12:00:00"},
-      {"--seed", "many"}};
+  const std::vector<std::string> mistakes[] = {{"--fullscreen"},
+                                               {"--size"},
+                                               {"--size", "540"},
+                                               {"--size", "0x960"},
+                                               {"--language", "de"},
+                                               {"--sdk", saves.path() / "missing"},
+                                               {"--content", saves.path() / "missing"},
+                                               {"--date", "2030-02-30T12:00:00"},
+                                               {"--seed", "many"}};
   for (const auto& arguments : mistakes) ExpectRefusal(arguments, 2, arguments.front());
 
   GameProcess asked({"--version"}, "zeppit");
@@ -77,7 +82,8 @@ TEST_F(Launch, TheWindowedGameRunsWithNoDisplayAndQuitsOnASignal) {
   const std::filesystem::path folder = saves.path() / "new";
   GameProcess game({"--data-dir", folder, "--size", "1x1", "--offline"}, "zeppit");
   // The folder appears once the game is listening for signals.
-  for (int tries = 0; tries < 3000 && !exists(folder); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int tries = 0; tries < 3000 && !exists(folder); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(game.Kill(SIGTERM), 0) << game.log();
   EXPECT_THAT(game.log(), testing::Not(HasSubstr("FAULT")));
 }
