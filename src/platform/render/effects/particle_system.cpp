@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr Vector3 kGravity{0, -9.81f, 0};
+constexpr Color kBackShade{0.95f, 0.9f, 0.92f};
 constexpr float kWarmUpStep = 1.0f / 20;
 
 Roster<ParticleSystem> systems;
@@ -307,8 +308,7 @@ void ParticleSystem::Paint(Batch& batch, const Matrix4& toBatch, Vector3 right, 
       const Vector3 y =
           (up * std::cos(turn) - right * std::sin(turn)) * (half * tallness * Lerp(0.25f, 1, std::abs(flip)));
       const Vector3 at = TransformPoint(toBatch, particle.position);
-      const float shade = flip < 0 ? 0.88f : 1;
-      const Color color = ColorOf(particle) * bodyTint * Color(shade, shade, shade);
+      const Color color = ColorOf(particle) * bodyTint * (flip < 0 ? kBackShade : kWhite);
       batch.Quad(texture, {{at - x - y, {0, 0}, color},
                            {at + x - y, {1, 0}, color},
                            {at + x + y, {1, 1}, color},

@@ -50,7 +50,8 @@ void CutAt(std::vector<Joint>& joints, float along) {
   if (next == joints.begin() || next == joints.end() || next->along == along) return;
   const Joint& last = *std::prev(next);
   const float t = InverseLerp(last.along, next->along, along);
-  joints.insert(next, {Lerp(last.position, next->position, t), Lerp(last.side, next->side, t), along});
+  const Vector3 squareCut = ProjectOnPlane(Lerp(last.side, next->side, t), next->position - last.position);
+  joints.insert(next, {Lerp(last.position, next->position, t), squareCut, along});
 }
 
 void SetKey(Gradient& gradient, float time, Color color) {

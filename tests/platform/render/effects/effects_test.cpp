@@ -1,5 +1,7 @@
 #include "platform/render/effects/particle_system.h"
 #include "platform/render/effects/ribbons.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "support/runtime_test.h"
 
 namespace platform {
@@ -96,6 +98,36 @@ TEST_F(EffectsTest, ATrailCoversItsTimeAndShrinksAwayAtRest) {
   trail->Clear();
   travel(3);
   EXPECT_GT(trail->Path().back().x, 50);
+}
+
+TEST_F(EffectsTest, AreDrawnUnderOnAndOverACanvas) {
+  Screen::Resize(100, 200);
+  Spawn(R"(
+children:
+  - {name: Camera, position: [0, 0, -10], components: [{Camera: {orthographic: true, orthographicSize: 10, backgroundColor: white}}]}
+  - name: Line
+    components: [{LineRenderer: {points: [[-5, 8], [5, 8]], width: 1, dash: 2, startColor: [1, 0, 0, 1], endColor: [0, 0, 1, 1]}}]
+  - {name: Under, position: [-3, 3], components: [{ParticleSystem: {burst: 1, speed: 0, size: 2, startColor: [1, 0, 0, 1]}}]}
+  - name: Over
+    position: [3, 0]
+    components: [{ParticleSystem: {burst: 1, speed: 0, size: 2, overCanvases: true, material: {Material: {_Color: [0, 1, 0, 1]}}}}]
+)");
+  Spawn(R"(
+rect: {}
+components: [Canvas]
+children:
+  - {name: Panel, rect: {size: [1080, 648]}, components: [{Image: {color: [0, 0, 0, 1]}}]}
+  - {name: On, scale: 108, components: [{ParticleSystem: {burst: 1, speed: 0, size: 2, worldSpace: true, startColor: [0, 0, 1, 1]}}]}
+)");
+  RunFrames(3);
+  const Bitmap shot = Graphics::Screenshot();
+  const std::tuple<int, int, Color> cases[] = {{20, 135, kRed},   {20, 125, kBlack},         {80, 100, kGreen},
+                                               {58, 100, kBlue},  {62, 100, kBlack},         {10, 180, {0.9f, 0, 0.1f}},
+                                               {30, 180, kWhite}, {50, 180, {0.5f, 0, 0.5f}}};
+  for (const auto& [x, y, expected] : cases) {
+    const Color error = shot.At(x, y) - expected;
+    EXPECT_LT(Length(Vector3(error.r, error.g, error.b)), 0.03f) << x << ", " << y;
+  }
 }
 
 }  // namespace
