@@ -21,7 +21,7 @@ class Spawnable : public LHBehaviour {
 
   virtual void SpawnAll() {
     spawnedList.clear();
-    for (const Vector3 place : localPositions) spawnedList.push_back(Spawn(place));
+    for (const Vector3& place : localPositions) spawnedList.push_back(Spawn(place));
   }
 
   virtual Ref<T> Spawn(Vector3 localPosition) {

@@ -18,6 +18,7 @@ class StaticCoroutine : public Component {
   void WhenQuitting() override;
 
   static inline Ref<StaticCoroutine> mInstance;
+  bool dying = false;
 };
 
 /// Two ready-made waits that ignore the time scale.

@@ -42,7 +42,7 @@ class ILHGameEvent : public ListenerList {
   static void Describe(Type<ILHGameEvent>& type) { type.Operation("Raise", &ILHGameEvent::Raise); }
 
   /// Calls the listeners, the last registered first. One that registers meanwhile waits for the next raise.
-  void Raise(const Payload&... payload) {
+  void Raise(Payload... payload) {
     Walk([&](ILHGameEventListener& listener) {
       static_cast<ChannelListener<Payload...>&>(listener).OnEventRaised(payload...);
     });

@@ -24,6 +24,8 @@ class LHFrumo : public Component {
   static bool IsRewardedVideoAvailable();
   /// This edition's interstitials go through `AD`: this one calls back at once.
   static void ShowInterstitial(Callback<> MyInterstitialCompleteCallback, bool isSuccess, const std::string& placement);
+  /// This edition has none to show.
+  static void ShowCrossPromo() {}
   static void HideCrossPromo();
 
   static inline Ref<LHFrumo> instance;

@@ -6,6 +6,10 @@
 #include "platform/animation/tween.h"
 #include "platform/runtime.h"
 
+namespace platform {
+class Label;
+}  // namespace platform
+
 namespace zeppit {
 
 /// A flat colour over the whole screen, above the scene and the interface. One fade or flash runs at a time: a new one
@@ -45,6 +49,7 @@ class FadeManager : public Component {
   Tween tweener;
   Ref<SceneObject> touchCover;
   Ref<SceneObject> debugList;
+  Ref<Label> debugSceneName;
 };
 
 /// Fades out as its scene starts, for a scene that has no game manager to do it.

@@ -22,7 +22,6 @@ class LoadNextScene : public Component {
   /// The publisher SDK's object, authored inactive.
   Ref<SceneObject> raveloFrumoGO;
   Ref<SceneObject> fakeLoadingUI;
-  bool initDone = false;
 };
 
 /// Sends a placeholder scene back to the loading scene.

@@ -11,7 +11,7 @@
 #include "platform/runtime.h"
 
 namespace platform {
-class AnimationClip;
+struct AnimationClip;
 class Material;
 class RenderTexture;
 class Texture;
