@@ -11,7 +11,7 @@ void SimulateDeltaTime::WhenCreated() { ps = GetComponent<ParticleSystem>(); }
 void SimulateDeltaTime::WhenEnabled() { lastTime = Time::real(); }
 
 void SimulateDeltaTime::EachFrame() {
-  ps->Simulate(static_cast<float>(Time::real() - lastTime));
+  ps->Advance(static_cast<float>(Time::real() - lastTime));
   lastTime = Time::real();
 }
 
