@@ -21,8 +21,7 @@ void SetEach(const LHABTests::FlagList& flags, bool on) {
 REGISTER_TYPE(LHABTests);
 
 void LHABTests::RunningAbtestClass::Describe(Type<RunningAbtestClass>& type) {
-  type.Field("alpha", &RunningAbtestClass::alpha)
-      .Field("cond", &RunningAbtestClass::cond);
+  type.Field("alpha", &RunningAbtestClass::alpha).Field("cond", &RunningAbtestClass::cond);
 }
 
 void LHABTests::Describe(Type<LHABTests>& type) {
@@ -106,7 +105,8 @@ std::string LHABTests::RemoteAbTestGroup() const { return Preferences::GetString
 
 void LHABTests::UpdateRaveloMixpanelCohorts() const {
   Log::Info("Cohorts: iOS {}, Android {}, Mixpanel {}; running: {}", MaxPercentOfTotalIosCohorts,
-            MaxPercentOfTotalAndroidCohorts, MixpanelUsersPercentPerCohort, Join(RunningABTestsForRaveloFrumo_(), ", "));
+            MaxPercentOfTotalAndroidCohorts, MixpanelUsersPercentPerCohort,
+            Join(RunningABTestsForRaveloFrumo_(), ", "));
 }
 
 }  // namespace zeppit

@@ -15,9 +15,7 @@ void ABTestList::Describe(Type<ABTestList>& type) {
   ZEPPIT_REMOTE_FLAGS(ZEPPIT_DESCRIBE)
 }
 
-void ABTestName::Describe(Type<ABTestName>& type) {
-  type.Field("_name", &ABTestName::_name);
-}
+void ABTestName::Describe(Type<ABTestName>& type) { type.Field("_name", &ABTestName::_name); }
 
 void GameConfig::Describe(Type<GameConfig>& type) {
   type.Field("enemy_minimumBounceAngle", &GameConfig::enemy_minimumBounceAngle)

@@ -64,8 +64,9 @@ void IColorManager::SetColors(int currentLevel) {
 }
 
 void IColorManager::SetColors(int currentLevel, float duration) {
-  ForEachTint(currentLevel,
-              [duration](const auto& material, Color color) { AnimateMaterialColor(material, "_Color", color, duration); });
+  ForEachTint(currentLevel, [duration](const auto& material, Color color) {
+    AnimateMaterialColor(material, "_Color", color, duration);
+  });
 }
 
 void IColorManager::CreateNewEntryInDictionary() {

@@ -7,9 +7,7 @@ namespace zeppit {
 
 REGISTER_TYPE(CurrentLevel);
 
-void CurrentLevel::Describe(Type<CurrentLevel>& type) {
-  type.Field("m_currentLevel", &CurrentLevel::m_currentLevel);
-}
+void CurrentLevel::Describe(Type<CurrentLevel>& type) { type.Field("m_currentLevel", &CurrentLevel::m_currentLevel); }
 
 int CurrentLevel::currentLevel() {
   const int stored = m_currentLevel->value();

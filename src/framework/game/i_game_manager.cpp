@@ -96,7 +96,8 @@ Routine IGameManager::BeforeFirstFrame() {
 
 void IGameManager::CountLevelPlayed() {
   const int played = ++LEVEL_PLAYED_SINCE_WAKE_UP->value;
-  if (played >= kFirstCrossPromoLevel && played <= kLastCrossPromoLevel) CallAfter(this, 0.1f, OfferCrossPromo).Unscaled();
+  if (played >= kFirstCrossPromoLevel && played <= kLastCrossPromoLevel)
+    CallAfter(this, 0.1f, OfferCrossPromo).Unscaled();
 }
 
 void IGameManager::setGameHasStarted(bool started) {
@@ -191,7 +192,8 @@ void IGameManager::ForceGameSOver() {
 
 void IGameManager::ReloadLevel() {
   Log::Error("=ReloadLevel");
-  FadeManager::instance->DOFadeIn(kBlack, kFadeSeconds, kReloadDelaySeconds, {this, &IGameManager::FadeInGameEndCallBack});
+  FadeManager::instance->DOFadeIn(kBlack, kFadeSeconds, kReloadDelaySeconds,
+                                  {this, &IGameManager::FadeInGameEndCallBack});
 }
 
 void IGameManager::SkipLevel() {
@@ -234,7 +236,9 @@ void IGameManager::AddFeverAmount() { addFeverAmount->Raise(); }
 void IGameManager::AddPoint(int point) { addPoint->Raise(point); }
 void IGameManager::OnFeverDone() { onFeverDone->Raise(); }
 
-void IGameManager::OnSkinUpdated(Ref<SceneObject> skin) { Log::Info("IGameManager ---> OnSkinUpdated : {}", skin->name()); }
+void IGameManager::OnSkinUpdated(Ref<SceneObject> skin) {
+  Log::Info("IGameManager ---> OnSkinUpdated : {}", skin->name());
+}
 
 void IGameManager::OnShopOpened() { ForceHideCrossPromo(); }
 void IGameManager::ForceShowCrossPromo() { LHFrumo::ShowCrossPromo(); }

@@ -49,7 +49,7 @@ void LoadNextScene::WhenCreated() {
   const auto onLoaded = [settings = LHFrumoSettings_, page = fakeLoadingUI, abTests = LHABTests_] {
     SignSucc(settings, page, abTests);
   };
-  GameCtrl::instance()->LoadGame({nullptr, onLoaded});
+  GameCtrl::inst()->LoadGame({nullptr, onLoaded});
 }
 
 Routine LoadNextScene::BeforeFirstFrame() {

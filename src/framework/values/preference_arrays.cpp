@@ -127,10 +127,10 @@ Vector3 GetVector3(std::string_view key, Vector3 defaultValue) {
   return floats.size() < 3 ? kZero : Vector3{floats[0], floats[1], floats[2]};
 }
 
-#define ZEPPIT_NUMERIC_ARRAY(Name, Element, kind)                                \
+#define ZEPPIT_NUMERIC_ARRAY(Name, Element, kind)                                   \
   bool Set##Name##Array(std::string_view key, const std::vector<Element>& values) { \
-    return SetNumbers(key, ArrayType::kind, values);                             \
-  }                                                                              \
+    return SetNumbers(key, ArrayType::kind, values);                                \
+  }                                                                                 \
   std::vector<Element> Get##Name##Array(std::string_view key) { return GetNumbers<Element>(key, ArrayType::kind); }
 
 ZEPPIT_NUMERIC_ARRAY(Int, int, Int32)

@@ -50,7 +50,8 @@ TEST_F(BaseTypes, TheRoutineHostDiesWithItsFirstRoutineAndANewOneFollows) {
 
 TEST_F(BaseTypes, SpawnersLayTheirInstancesAndShareAPool) {
   Content::AddFile("templates/Pebble.yaml", "components: [PooledBehaviour]");
-  const std::string yaml = "{position: [5, 0], components: [{PebbleSpawner: {prefab: Pebble, localPositions: [1, 2]}}]}";
+  const std::string yaml =
+      "{position: [5, 0], components: [{PebbleSpawner: {prefab: Pebble, localPositions: [1, 2]}}]}";
   const auto first = Spawn(yaml)->GetComponent<Spawnable<PooledBehaviour>>();
   const auto second = Spawn(yaml)->GetComponent<Spawnable<PooledBehaviour>>();
   RunFrames();

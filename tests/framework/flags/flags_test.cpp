@@ -34,10 +34,25 @@ TEST_F(FlagSet, FollowsTheShippedRecordOrElseTheBuiltInDefaults) {
   EXPECT_TRUE(GlobalVariables::instance()->analyticsLogs.ANALYTICS_BALLOON);
 
   Apply(R"({"IsChinaApp": false, "records": {"ABTestList": null}})");
-  Names expected{"RV_DELAY_REVIVE_REPLAY", "RV_DELAY_MULTx5_NEXT_LVL", "END_CHEST", "REVIVE_POPUP",
-                 "LOCK_NUM_ZOOM_CHANGE", "CAMERA_TRANSITION", "INCREMENTAL", "SKIN_SHOP", "TRANSITION_BOSS",
-                 "APP_RATER_BEFORE_FS", "USE_RemoveToLock100", "TRANSITIONS", "TRANSITIONS_ZOOM", "LEVEL_MANAGER_2",
-                 "RV_SKIP_2_FAILS", "BALLOON_NEED_TO_TOUCH_THE_ROPE", "NUMBEROFMOVE", "DESTROYENNEMY", "LEADERBOARD",
+  Names expected{"RV_DELAY_REVIVE_REPLAY",
+                 "RV_DELAY_MULTx5_NEXT_LVL",
+                 "END_CHEST",
+                 "REVIVE_POPUP",
+                 "LOCK_NUM_ZOOM_CHANGE",
+                 "CAMERA_TRANSITION",
+                 "INCREMENTAL",
+                 "SKIN_SHOP",
+                 "TRANSITION_BOSS",
+                 "APP_RATER_BEFORE_FS",
+                 "USE_RemoveToLock100",
+                 "TRANSITIONS",
+                 "TRANSITIONS_ZOOM",
+                 "LEVEL_MANAGER_2",
+                 "RV_SKIP_2_FAILS",
+                 "BALLOON_NEED_TO_TOUCH_THE_ROPE",
+                 "NUMBEROFMOVE",
+                 "DESTROYENNEMY",
+                 "LEADERBOARD",
                  "AIRPLANEFIGHT"};
   EXPECT_EQ(On(), expected);
   EXPECT_EQ(flags->LEVEL_LIST_NAME(), "LEVEL_LIST_BOSS");
