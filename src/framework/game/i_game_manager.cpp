@@ -71,7 +71,8 @@ void IGameManager::Describe(Type<IGameManager>& type) {
 
 bool IGameManager::DOAwake() {
   if (IsOn(NO_SHADOW)) Quality::settings().shadows = false;
-  CurrentLevel::Get();  // Reading repairs a stored level below 1.
+  // Reading repairs a stored level below 1. There is none to read when the scene was opened without the start-up.
+  if (CurrentLevel::instance()) CurrentLevel::Get();
   _gameManagerEventHandler->DOAwake(this);
   ResetTimeScales();
   gameHasStartedGB->Set(false);
