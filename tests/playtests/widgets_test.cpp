@@ -27,9 +27,11 @@ TEST_F(WidgetsPlaytest, ClicksOnlyWhatAPlayerCouldAndSaysWhyNot) {
   EXPECT_THAT(Texts(), Not(Contains("CLOSE")));
 }
 
-TEST_F(WidgetsPlaytest, TypesScrollsAndSwipes) {
+TEST_F(WidgetsPlaytest, TypesTogglesScrollsAndSwipes) {
   Do("until text 'Your name'\nclick Name\ntype 'Zep pitt'\nkey backspace\nback");
   EXPECT_THAT(Texts(), Contains("Zep pit"));
+  Do("click Second");
+  EXPECT_EQ(FindObject("Star")->transform()->parent()->name(), "Second");
   Do("down 0.5 0.85\nmove 0.5 0.6\nup\nwait 1\nclick LAST");
   EXPECT_THAT(Texts(), Not(Contains("Row 1")));
   Do("down 0.8 0.7\nmove 0.3 0.7\nup\nwait 1");

@@ -67,7 +67,7 @@ void StepInput() {
     queue.pop_front();
     TakeFingerEvent(event);
     TakeKeyEvent(event);
-    if (event.kind == Kind::Wheel) canvas::DispatchWheel(current.position, event.wheel);
+    if (event.kind == Kind::Wheel) canvas::DispatchWheel(event.position, event.wheel);
   }
   if (before.held) current.delta = current.position - before.position;
 

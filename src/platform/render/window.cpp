@@ -120,7 +120,6 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
       return WindowEvent{event.button.state == SDL_PRESSED ? Kind::FingerDown : Kind::FingerUp, 0,
                          MouseToScreen(event.button.x, event.button.y)};
     case SDL_MOUSEMOTION:
-      if (!(event.motion.state & SDL_BUTTON_LMASK)) return {};
       return WindowEvent{Kind::FingerMove, 0, MouseToScreen(event.motion.x, event.motion.y)};
     case SDL_MOUSEWHEEL:
       return WindowEvent{Kind::Wheel, 0, MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};

@@ -55,6 +55,9 @@ TEST_F(ScrollViewTest, ADragScrollsAndCoastsInsteadOfClicking) {
   list->setVerticalPosition(0.25f);
   EXPECT_NEAR(scrolled(), 1440, 0.1f);
   EXPECT_NEAR(list->normalizedPosition().y, 0.25f, 0.001f);
+  Input::Push({.kind = WindowEvent::Kind::Wheel, .position = kMiddle, .wheel = -100});
+  RunFrames();
+  EXPECT_NEAR(scrolled(), 1920, 0.1f);
 }
 
 TEST_F(ScrollViewTest, ItsEndsAreElasticOrClamped) {
