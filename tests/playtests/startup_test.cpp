@@ -47,12 +47,13 @@ class Startup : public Playtest {
     hooks() = {};
   }
 
-  /// Leaves only the framework's own roots in the scenes, whatever the game adds to them.
+  /// Leaves only the framework's own roots in the scenes after the first, whatever the game adds to them.
   void BlankUpperLayers() {
-    const std::set<std::string> kept{"RaveloFrumo", "Loader",  "SO",           "ABTestHandler",  "WinLoseRatioManager",
+    const std::set<std::string> kept{"SO",           "ABTestHandler",  "WinLoseRatioManager",
                                      "FadeManager", "LHFrumo", "SoundManager", "UpdateManagers", "UncoverScreen"};
     const fs::path content = SourceFolder() / "content";
     for (const auto& entry : fs::recursive_directory_iterator(content / "scenes")) {
+      if (entry.path().parent_path().filename() == "0_loading") continue;
       const std::string stem = entry.path().stem();
       if (entry.is_directory() || kept.contains(stem.substr(stem.find('_') + 1))) continue;
       const fs::path blank = options.overlay / entry.path().lexically_relative(content);
@@ -174,6 +175,17 @@ TEST_F(Startup, AGameSceneOpenedDirectlyStartsOverFromTheLoadingScene) {
   EXPECT_TRUE(manager()->gameHasStarted());
 }
 
+using Loader = RuntimeTest;
+
+TEST_F(Loader, StillReportsWhenTheRegionalStartUpOutlastsIt) {
+  DestroyNow(Spawn(R"(
+components: [{LoadNextScene: {_LHFrumoSettings: studio/LHFrumoSettings, fakeLoadingUI: ./Page}}]
+children: [{name: Page, active: false}])"));
+  ASSERT_FALSE(Logged("app_loading_show"));
+  RunFrames(10);
+  EXPECT_TRUE(Logged("app_loading_show"));
+}
+
 struct Surroundings {
   const char* name;
   bool offline;
@@ -181,6 +193,8 @@ struct Surroundings {
   /// How long the bootstrap scene waits for the SDK, in seconds.
   double wait;
 };
+
+void PrintTo(const Surroundings& surroundings, std::ostream* out) { *out << surroundings.name; }
 
 struct StartupIn : Startup, testing::WithParamInterface<Surroundings> {};
 
@@ -199,8 +213,7 @@ TEST_P(StartupIn, ReachesTheLevelAfterABoundedWaitForTheSdk) {
 INSTANTIATE_TEST_SUITE_P(, StartupIn,
                          testing::Values(Surroundings{"Offline", true, true, 0.0},
                                          Surroundings{"SilentSdk", false, false, 0.1},
-                                         Surroundings{"OfflineSilentSdk", true, false, 1.0}),
-                         [](const auto& info) { return info.param.name; });
+                                         Surroundings{"OfflineSilentSdk", true, false, 1.0}));
 
 TEST_F(Startup, EveryAdOutcomeIsAnsweredOnceAndLeavesTheGamePlayable) {
   Launch();

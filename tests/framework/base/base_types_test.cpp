@@ -5,6 +5,7 @@
 #include "framework/base/spawnable.h"
 #include "framework/base/static_coroutine.h"
 #include "framework/pools/pooled_behaviour.h"
+#include "platform/render/effects/particle_system.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -59,6 +60,16 @@ TEST_F(BaseTypes, SpawnersLayTheirInstancesAndShareAPool) {
   EXPECT_EQ(second->spawnedList[1]->position(), Vector3(7, 2, 2));
   first->MainSceneWillBeReloaded();
   EXPECT_FALSE(second->spawnedList[1]->object()->activeSelf());
+}
+
+TEST_F(BaseTypes, RealTimeParticlesGoOnWhileTheGameStandsStill) {
+  Time::setScale(0);
+  const Ref<SceneObject> effect = Spawn("components: [{ParticleSystem: {burst: 0, rate: 20, loop: true}}]");
+  RunSeconds(0.3);
+  EXPECT_TRUE(effect->GetComponent<ParticleSystem>()->particles().empty());
+  effect->AddComponent(std::string_view("SimulateDeltaTime"));
+  RunSeconds(0.3);
+  EXPECT_FALSE(effect->GetComponent<ParticleSystem>()->particles().empty());
 }
 
 TEST_F(BaseTypes, AStoredDictionaryPairsItsListsAsFarAsBothGo) {
