@@ -49,8 +49,8 @@ class Startup : public Playtest {
 
   /// Leaves only the framework's own roots in the scenes after the first, whatever the game adds to them.
   void BlankUpperLayers() {
-    const std::set<std::string> kept{"SO",           "ABTestHandler",  "WinLoseRatioManager",
-                                     "FadeManager", "LHFrumo", "SoundManager", "UpdateManagers", "UncoverScreen"};
+    const std::set<std::string> kept{"SO",      "ABTestHandler", "WinLoseRatioManager", "FadeManager",
+                                     "LHFrumo", "SoundManager",  "UpdateManagers",      "UncoverScreen"};
     const fs::path content = SourceFolder() / "content";
     for (const auto& entry : fs::recursive_directory_iterator(content / "scenes")) {
       if (entry.path().parent_path().filename() == "0_loading") continue;
