@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "geometry/curves/bezier_pos.h"
+#include "platform/runtime.h"
+
+namespace platform {
+class Material;
+}  // namespace platform
+
+namespace zeppit {
+
+class BezierCurve;
+class Level;
+
+/// One piece of a section's ground: a curve, the strips, rails and objects along it, and perhaps coins.
+class Portion : public Component {
+ public:
+  static void Describe(Type<Portion>& type);
+
+  /// Measures the curve at samples `precision` apart, and builds the ground in the shared style.
+  void Init(bool isPlayer, float precision, float groundScale, int numberOfOpponents, float xOffset,
+            const std::shared_ptr<Material>& playerMaterial, Level* level);
+  BezierPosPtr GetCurvePositionAt(float distance) const;
+  bool HaveCoins() const;
+  void DestroyCoins();
+  /// Removes the generated ground.
+  void DestroyPortion();
+  void SetOffset(Vector3 offset) { _offset = offset; }
+
+  /// May be empty; both lengths are then 0.
+  Ref<BezierCurve> bezierPath;
+  /// The curve's length in the world, and in its own units.
+  float curveLength = 0.0f;
+  float realCurveLength = 0.0f;
+  /// Where it meets the piece before, and where and in which direction the next one goes on.
+  Ref<Transform> startPos;
+  Ref<Transform> endPos;
+  Ref<Level> currentLevel;
+
+ private:
+  void MeasureCurve(float precision);
+  void ShiftLane(float xOffset);
+  void BuildGround(bool isPlayer, int numberOfOpponents, float widthScale);
+  void SwapMeshes();
+  void SpreadObjects(float widthScale);
+
+  std::vector<BezierPosPtr> _bezierPoints;
+  /// Added to the objects along the curve when the ground is widened or narrowed.
+  Vector3 _offset = kZero;
+};
+
+}  // namespace zeppit
