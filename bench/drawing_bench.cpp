@@ -88,7 +88,7 @@ void BuildBusyLevel() {
   }
   Content::AddFile("templates/bench/BusyLevel.yaml", level);
   Instantiate(LoadResource<SceneObject>("bench/BusyLevel"));
-  Graphics::AddOverlayPainter([coin = Sprite::Load("art/text/CoinUI")](Batch& batch) {
+  Graphics::AddOverlayPainter([coin = Sprite::Load("art/icons/coin")](Batch& batch) {
     for (int i = 0; i < kQuads; ++i) batch.DrawSprite(*coin, QuadPlace(i), kWhite);
   });
 }

@@ -7,6 +7,7 @@ uniform mat4 uToClip;
 uniform mat3 uNormalToView;
 uniform mat3 uTurnToView;
 uniform vec4 uGrowAndShift;  // in clip units
+uniform float uPushBack;     // so that it does not poke through the surface in a crease
 
 void main() {
   bool sharp = dot(aOutward, aOutward) > 1.1;
@@ -14,4 +15,5 @@ void main() {
   outward /= clamp(length(outward), 0.2, 1.0);
   gl_Position = uToClip * vec4(aPosition, 1.0);
   gl_Position.xy += (outward * uGrowAndShift.xy + uGrowAndShift.zw) * gl_Position.w;
+  gl_Position.z += uPushBack * gl_Position.w;
 }

@@ -17,8 +17,8 @@ constexpr float kSpriteHeight = 1.0f;
 constexpr float kSpriteGap = 0.06f;
 constexpr float kWidestOutline = 0.2f;
 
-/// The inline sprites that text may name by number.
-constexpr std::string_view kNumberedSprites[] = {"CoinUI"};
+/// The icon that a sprite tag means: any of art/icons/ by its file's name, and the coin by two more.
+std::string IconPath(const std::string& tagged) { return "art/icons/" + (tagged == "0" || tagged == "CoinUI" ? "coin" : tagged); }
 
 /// A size given by a tag, in terms of the label's own.
 struct TaggedSize {
@@ -72,11 +72,9 @@ class Markup {
   }
 
   bool AddSprite(const std::string& value) {
-    const std::optional<int> number = ParseInt(value);
-    if (number && static_cast<size_t>(*number) >= std::size(kNumberedSprites)) return false;
     if (value.empty() || !std::ranges::all_of(value, [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
       return false;
-    spriteNames.emplace_back(number ? kNumberedSprites[*number] : value);
+    spriteNames.push_back(value);
     Add(0);
     return true;
   }
@@ -229,7 +227,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vector2 
   auto spriteName = markup.spriteNames.begin();
   for (Piece& piece : markup.pieces) {
     if (piece.code == 0 && spriteName != markup.spriteNames.end())
-      piece.sprite = Sprite::Find("art/text/" + *spriteName++);
+      piece.sprite = Sprite::Find(IconPath(*spriteName++));
     missingGlyphs_ += piece.code == 0 ? !piece.sprite : piece.code >= ' ' && !Font::Has(piece.code);
   }
   fontSize_ = ChooseSize(markup, format, box);

@@ -43,8 +43,8 @@ struct TextPaint {
   float drop = 0;     ///< How far, in ems, the outline is repeated below the text.
 };
 
-/// Text set in a box whose bottom left is the origin. It knows `<sprite name="CoinUI">` and `<sprite=0>` (the sprites
-/// of content/art/text/), `<size=40>`, `<size=+10>`, `<size=80%>`, `<color=#RRGGBB>`, their closing tags and `<br>`;
+/// Text set in a box whose bottom left is the origin. It knows `<sprite name="CoinUI">` and `<sprite=0>` (the coin;
+/// other names are files of content/art/icons/), `<size=40>`, `<size=+10>`, `<size=80%>`, `<color=#RRGGBB>`, their closing tags and `<br>`;
 /// `<b>`, `<i>` and `<u>` are dropped, and anything else is text. It needs no graphics card.
 class TextLayout {
  public:

@@ -55,9 +55,10 @@ MeshPainter::MeshPainter(const DrawList::Solid& solid, const View& view)
   normalToView_ = Cofactors(axes / largest) * (mirrored_ ? -1.0f : 1.0f);
   const Bounds& local = solid.mesh->bounds();
   const Vector3 reach = local.extents() * Vector3(Length(axes[0]), Length(axes[1]), Length(axes[2]));
-  const float w = (view.projection * toView_ * Vector4(local.center, 1)).w;
-  radiusInPixels_ =
-      std::max({reach.x, reach.y, reach.z}) * view.projection[1][1] * view.pixels.y / 2 / std::max(w, 1e-4f);
+  const Vector4 center = view.projection * toView_ * Vector4(local.center, 1);
+  const float w = std::max(center.w, 1e-4f), pixelsPerUnit = view.projection[1][1] * view.pixels.y / 2 / w;
+  radiusInPixels_ = std::max({reach.x, reach.y, reach.z}) * pixelsPerUnit;
+  depthPerPixel_ = (view.projection[2][2] - view.projection[2][3] * center.z / w) / w / pixelsPerUnit;
 }
 
 bool MeshPainter::seeThrough() const {
@@ -141,6 +142,7 @@ void MeshPainter::PaintSilhouette(const Mesh& form, Color color, float grow, Vec
   for (int axis = 0; axis < 3; ++axis) turn[axis] = Normalized(turn[axis]);
   program.Set("uTurnToView", turn);
   program.Set("uGrowAndShift", Vector4(grow * clipPerPixel, shift * clipPerPixel));
+  program.Set("uPushBack", 2 * grow * depthPerPixel_);
   program.Set("uColor", color);
   gl::Switch(GL_BLEND, color.a < 1);
   form.buffers().Draw(solid_.submesh);

@@ -55,6 +55,7 @@ class MeshPainter {
   Matrix4 toView_;
   glm::mat3 normalToView_;
   float radiusInPixels_ = 0;
+  float depthPerPixel_ = 0;  // the change in clip depth over the width of a pixel
   bool mirrored_ = false;
 };
 
