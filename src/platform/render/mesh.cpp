@@ -50,6 +50,7 @@ Mesh::Mesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
 }
 
 void Mesh::Changed() {
+  ballRadius_ = 0;
   makeCoarser_ = nullptr;
   coarser_ = {};
   buffers_.reset();

@@ -70,6 +70,10 @@ class Mesh : public Asset {
   const Mesh& FormFor(float pixels) const;
   /// Tells how to make this shape at a share of its detail. Any change to the mesh forgets it.
   void setCoarserForms(std::function<Mesh(float detail)> make);
+  /// Above 0 when the mesh is just a ball round the origin, whose outline is far cheaper to draw. Any change forgets
+  /// it.
+  float ballRadius() const { return ballRadius_; }
+  void setBallRadius(float radius) { ballRadius_ = radius; }
   /// For the drawing code: the mesh on the graphics card.
   const gl::MeshBuffers& buffers() const;
 
@@ -83,6 +87,7 @@ class Mesh : public Asset {
   std::array<std::vector<Vector2>, kUvSets> uv_;
   std::vector<std::vector<int>> submeshes_{1};
   Bounds bounds_;
+  float ballRadius_ = 0;
   std::function<Mesh(float)> makeCoarser_;
   mutable std::array<std::shared_ptr<Mesh>, 2> coarser_;
   mutable std::shared_ptr<gl::MeshBuffers> buffers_;

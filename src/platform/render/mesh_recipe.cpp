@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr float kUsualRadius = 0.5f;
+
 enum class Shape { Quad, Box, Sphere, Capsule, Cylinder, Cone, Torus, Lathe, Slab, Disc, Star, Gear, Heart, Group };
 
 /// One shape, placed and coloured. Each shape reads the fields that mean something to it.
@@ -112,7 +114,7 @@ Mesh BuildShape(const Recipe& recipe, float detail) {
   const auto slab = [&](const std::vector<Vector2>& outline) {
     return Slab(RoundCorners(outline, recipe.round, cornerSteps), recipe.depth, recipe.bevel, detail < 1 ? 2 : 3);
   };
-  const float radius = recipe.radius.value_or(0.5f);
+  const float radius = recipe.radius.value_or(kUsualRadius);
   switch (recipe.shape) {
     case Shape::Quad:
       return Quad(Vector2(recipe.size));
@@ -164,6 +166,9 @@ Mesh Build(const Recipe& recipe, float detail) {
 void Become(Mesh& mesh, const Recipe& recipe) {
   mesh.Clear();
   mesh.Append(Build(recipe, 1));
+  if (recipe.shape == Shape::Sphere && recipe.position == kZero && recipe.scale == kOne && !recipe.segments) {
+    mesh.setBallRadius(recipe.radius.value_or(kUsualRadius));
+  }
   mesh.setCoarserForms([recipe](float detail) { return Build(recipe, detail); });
 }
 

@@ -242,7 +242,9 @@ Mesh Sphere(float radius, int segments) {
     const Vector3 normal(OnCircle(Share(step, segments)) * (ring == rings ? 0 : tilt.y), -tilt.x);
     return Point{normal * radius, normal, Vector2(normal) * 0.5f + 0.5f};
   });
-  return builder.Finish();
+  Mesh ball = builder.Finish();
+  ball.setBallRadius(radius);
+  return ball;
 }
 
 Mesh Capsule(float radius, float height, int segments) {

@@ -18,7 +18,9 @@ constexpr float kSpriteGap = 0.06f;
 constexpr float kWidestOutline = 0.2f;
 
 /// The icon that a sprite tag means: any of art/icons/ by its file's name, and the coin by two more.
-std::string IconPath(const std::string& tagged) { return "art/icons/" + (tagged == "0" || tagged == "CoinUI" ? "coin" : tagged); }
+std::string IconPath(const std::string& tagged) {
+  return "art/icons/" + (tagged == "0" || tagged == "CoinUI" ? "coin" : tagged);
+}
 
 /// A size given by a tag, in terms of the label's own.
 struct TaggedSize {
@@ -226,8 +228,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vector2 
   Markup markup(InCase(text, format.letterCase), format.tags);
   auto spriteName = markup.spriteNames.begin();
   for (Piece& piece : markup.pieces) {
-    if (piece.code == 0 && spriteName != markup.spriteNames.end())
-      piece.sprite = Sprite::Find(IconPath(*spriteName++));
+    if (piece.code == 0 && spriteName != markup.spriteNames.end()) piece.sprite = Sprite::Find(IconPath(*spriteName++));
     missingGlyphs_ += piece.code == 0 ? !piece.sprite : piece.code >= ' ' && !Font::Has(piece.code);
   }
   fontSize_ = ChooseSize(markup, format, box);

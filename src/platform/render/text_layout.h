@@ -44,7 +44,8 @@ struct TextPaint {
 };
 
 /// Text set in a box whose bottom left is the origin. It knows `<sprite name="CoinUI">` and `<sprite=0>` (the coin;
-/// other names are files of content/art/icons/), `<size=40>`, `<size=+10>`, `<size=80%>`, `<color=#RRGGBB>`, their closing tags and `<br>`;
+/// other names are files of content/art/icons/), `<size=40>`, `<size=+10>`, `<size=80%>`, `<color=#RRGGBB>`, their
+/// closing tags and `<br>`;
 /// `<b>`, `<i>` and `<u>` are dropped, and anything else is text. It needs no graphics card.
 class TextLayout {
  public:

@@ -63,7 +63,7 @@ TEST_F(DrawingTest, TheGalleryDrawsAtEveryWindowShapeAndQuality) {
 TEST_F(DrawingTest, TheOutlineIsEvenUnderAnyScale) {
   FlatCamera();
   for (const char* mesh : {"cube", "sphere"}) {
-    for (const char* scale : {"[400, 100, 50]", "[-100, 400, 50]"}) {
+    for (const char* scale : {"[400, 100, 50]", "[-100, 400, 50]", "[200, 160, 150]"}) {
       const auto shown =
           Show(fmt::format("scale: {}", scale),
                fmt::format("mesh: {}, castShadows: false, material: {{Material: {{_Outline: 10}}}}", mesh));

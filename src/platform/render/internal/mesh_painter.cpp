@@ -2,7 +2,7 @@
 
 #include "platform/render/graphics.h"
 #include "platform/render/internal/gl.h"
-#include "platform/render/mesh.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/render/quality.h"
 
 namespace platform {
@@ -28,8 +28,33 @@ void BindSlot(const Program& program, const TextureSlot& slot, GLenum unit, cons
   program.Set(placement, Vector4(slot.scale, slot.offset));
 }
 
-/// The matrix for normals. Unlike an inverse it also exists for something squashed flat.
-glm::mat3 Cofactors(const glm::mat3& m) { return {Cross(m[1], m[2]), Cross(m[2], m[0]), Cross(m[0], m[1])}; }
+/// A flat band of outer radius 1: all that shows of a ball's outline.
+Mesh MakeRim(float detail) {
+  constexpr float kInnerRadius = 0.95f;
+  const std::vector<Vector2> circle = MeshShapes::CircleOutline(1, RoundToInt(56 * detail));
+  const int count = 2 * static_cast<int>(circle.size());
+  std::vector<Vector3> vertices, normals;
+  std::vector<int> triangles;
+  for (int i = 0; i < count; ++i) {
+    // The inner edge grows inwards, so that it stays under the ball.
+    normals.push_back(ToVector3(circle[i / 2]) * (i % 2 ? -1.0f : 1.0f));
+    vertices.push_back(ToVector3(circle[i / 2]) * (i % 2 ? kInnerRadius : 1));
+    triangles.insert(triangles.end(), {i, (i + 1) % count, (i + 2) % count});
+  }
+  Mesh rim(std::move(vertices), std::move(triangles));
+  rim.setNormals(std::move(normals));
+  rim.setCoarserForms(MakeRim);
+  return rim;
+}
+
+/// Takes normals to view space; mirroring does not turn them inside out.
+glm::mat3 NormalMatrix(const Matrix4& toView) {
+  glm::mat3 axes(toView);
+  axes /= std::max({Length(axes[0]), Length(axes[1]), Length(axes[2]), 1e-12f});
+  // Unlike an inverse, these products also exist for something squashed flat.
+  return glm::mat3(Cross(axes[1], axes[2]), Cross(axes[2], axes[0]), Cross(axes[0], axes[1])) *
+         Sign(glm::determinant(axes));
+}
 
 }  // namespace
 
@@ -50,9 +75,7 @@ View::View(const Matrix4& toView, const Matrix4& projection, Vector2 pixels, flo
 MeshPainter::MeshPainter(const DrawList::Solid& solid, const View& view)
     : solid_(solid), view_(view), toView_(view.toView * solid.toWorld) {
   const glm::mat3 axes(toView_);
-  const float largest = std::max({Length(axes[0]), Length(axes[1]), Length(axes[2]), 1e-12f});
-  mirrored_ = glm::determinant(axes / largest) < 0;
-  normalToView_ = Cofactors(axes / largest) * (mirrored_ ? -1.0f : 1.0f);
+  mirrored_ = glm::determinant(axes) < 0;
   const Bounds& local = solid.mesh->bounds();
   const Vector3 reach = local.extents() * Vector3(Length(axes[0]), Length(axes[1]), Length(axes[2]));
   const Vector4 center = view.projection * toView_ * Vector4(local.center, 1);
@@ -90,7 +113,7 @@ void MeshPainter::PaintSurface() const {
   BindSlot(program, main, GL_TEXTURE0, "uMainPlacement");
   BindSlot(program, detail, GL_TEXTURE1, "uDetailPlacement");
   if (lit) {
-    program.Set("uNormalToView", normalToView_);
+    program.Set("uNormalToView", NormalMatrix(toView_));
     program.Set("uHighlight", WithAlpha(Get<Color>("_HColor") * kHighlightStrength, Get<float>("_Gloss")));
     program.Set("uShade", Lerp(kWhite, Get<Color>("_SColor"), kShadeStrength));
   }
@@ -119,9 +142,27 @@ void MeshPainter::PaintOutline() const {
   const auto special = Get<Color>("_outlineColor");
   const Color color = special == kClear ? Get<Color>("_OutlineColor") : special;
   if (OutlinePixels() < 0.05f || color.a <= 0) return;
-  Cull(GL_FRONT, mirrored_);
-  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail), color, OutlinePixels(),
-                  kZero2);
+  static const Mesh kRim = MakeRim(1);
+  const std::optional<Matrix4> rim = BallRimToView();
+  const Mesh& form = (rim ? kRim : *solid_.mesh).FormFor(radiusInPixels_ * Quality::settings().meshDetail);
+  Cull(rim ? GL_NONE : GL_FRONT, mirrored_);
+  PaintSilhouette(form, rim.value_or(toView_), color, OutlinePixels(), kZero2);
+}
+
+/// Places the unit circle where the eye's rays graze a ball. None for any other shape, a squashed ball or one very
+/// near.
+std::optional<Matrix4> MeshPainter::BallRimToView() const {
+  const float radius = solid_.mesh->ballRadius();
+  const Vector3 scales{Length(Vector3(toView_[0])), Length(Vector3(toView_[1])), Length(Vector3(toView_[2]))};
+  const bool round = std::min({scales.x, scales.y, scales.z}) > 0.5f * std::max({scales.x, scales.y, scales.z});
+  if (radius <= 0 || !round || solid_.mesh->submeshCount() > 1) return {};
+  const bool perspective = view_.projection[2][3] != 0;
+  const Vector3 eye(Inverse(toView_) * (perspective ? Vector4(0, 0, 0, 1) : Vector4(0, 0, -1, 0)));
+  const float nearness = perspective ? radius / Length(eye) : 0;
+  if (!(nearness < 0.5f)) return {};
+  const Vector3 towards = glm::normalize(eye);
+  return toView_ * Compose(towards * radius * nearness, LookRotation(towards),
+                           Vector3(radius * std::sqrt(1 - nearness * nearness)));
 }
 
 void MeshPainter::PaintShadow(const Light::Shadow& shadow) const {
@@ -129,16 +170,17 @@ void MeshPainter::PaintShadow(const Light::Shadow& shadow) const {
   const Vector2 shift = ClampLength(shadow.offset * view_.referencePixel, radiusInPixels_ * 0.4f);
   const Color color = WithAlpha(shadow.color, shadow.color.a * Clamp01(Get<Color>("_Color").a));
   Cull(solid_.material->doubleSided ? GL_NONE : GL_BACK, mirrored_);
-  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail * 0.5f), color,
+  PaintSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail * 0.5f), toView_, color,
                   OutlinePixels() / 2, shift);
 }
 
-void MeshPainter::PaintSilhouette(const Mesh& form, Color color, float grow, Vector2 shift) const {
+void MeshPainter::PaintSilhouette(const Mesh& form, const Matrix4& toView, Color color, float grow,
+                                  Vector2 shift) const {
   const Program& program = Program::Use("silhouette");
   const Vector2 clipPerPixel = 2.0f / view_.pixels;
-  program.Set("uToClip", view_.projection * toView_);
-  program.Set("uNormalToView", normalToView_);
-  glm::mat3 turn(toView_);
+  program.Set("uToClip", view_.projection * toView);
+  program.Set("uNormalToView", NormalMatrix(toView));
+  glm::mat3 turn(toView);
   for (int axis = 0; axis < 3; ++axis) turn[axis] = Normalized(turn[axis]);
   program.Set("uTurnToView", turn);
   program.Set("uGrowAndShift", Vector4(grow * clipPerPixel, shift * clipPerPixel));

@@ -48,12 +48,12 @@ class MeshPainter {
   }
   float OutlinePixels() const;
   Vector4 StripePlane() const;
-  void PaintSilhouette(const Mesh& form, Color color, float grow, Vector2 shift) const;
+  std::optional<Matrix4> BallRimToView() const;
+  void PaintSilhouette(const Mesh& form, const Matrix4& toView, Color color, float grow, Vector2 shift) const;
 
   const DrawList::Solid& solid_;
   const View& view_;
   Matrix4 toView_;
-  glm::mat3 normalToView_;
   float radiusInPixels_ = 0;
   float depthPerPixel_ = 0;  // the change in clip depth over the width of a pixel
   bool mirrored_ = false;
