@@ -15,7 +15,7 @@ void PopUpNoRvAvailable::Describe(Type<PopUpNoRvAvailable>& type) {
 }
 
 void PopUpNoRvAvailable::WhenCreated() {
-  instance = this;
+  if (!instance) instance = this;
   HIDE();
 }
 

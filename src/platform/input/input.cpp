@@ -2,6 +2,7 @@
 
 #include "platform/canvas/internal/pointer_dispatch.h"
 #include "platform/canvas/text_field.h"
+#include "platform/input/capture.h"
 #include "platform/input/internal/gestures.h"
 #include "platform/render/screen.h"
 #include "platform/scene/loop.h"
@@ -73,6 +74,7 @@ void StepInput() {
 
   Touch::Recognise(current);
   canvas::DispatchFinger(current);
+  if (backWasPressed && DeliverBackToCapture()) backWasPressed = false;
   if (backWasPressed) backKey().Raise();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/input/touch.h"
 
 #include "platform/canvas/pointer.h"
+#include "platform/input/capture.h"
 #include "platform/input/internal/gestures.h"
 
 namespace platform::Touch {
@@ -45,7 +46,7 @@ bool detectsInterface() { return interfaceDetected; }
 void setDetectsInterface(bool on) { interfaceDetected = on; }
 
 void Recognise(const Input::Finger& finger) {
-  if (finger.pressed && gesturesEnabled && !(interfaceDetected && !CanvasInput::Raycast(finger.position).empty())) {
+  if (finger.pressed && gesturesEnabled && !Input::isCaptured() && !(interfaceDetected && !CanvasInput::Raycast(finger.position).empty())) {
     stroke = Stroke{finger.position, Time::unscaled()};
   }
   if (!stroke) return;

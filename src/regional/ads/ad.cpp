@@ -52,6 +52,7 @@ class Audience {
 
 bool bannerShowing = false;
 std::optional<VideoAnswer> videoAnswer;
+bool videoOutstanding = false;
 int lastEcpm = 0;
 Audience eventVideReady("eventVideReady");
 Audience eventVideoPlayed("eventVideoPlayed");
@@ -146,6 +147,11 @@ void AD::OpenVideo(const std::string& adName, Callback<> onPlayed, Callback<> on
 }
 
 void AD::RequestVideo(const std::string& adName, Reactions reactions) {
+  // There is one hand-over, so a second request would take the first one's answer, and be paid for it.
+  if (std::exchange(videoOutstanding, true)) {
+    reactions.onNotReady();
+    return reactions.onCompleted();
+  }
   lastEcpm = 0;
   videoAnswer.reset();
   Task::Start(coWaitVideoComplete(adName, std::move(reactions)));
@@ -166,6 +172,7 @@ void AD::onOpenVideoCallback(const std::string& adName, ADResult result, const s
 
 Routine AD::coWaitVideoComplete(std::string adName, Reactions reactions) {
   while (!videoAnswer) co_await EndOfFrame();
+  videoOutstanding = false;
   // Copied, since a callback may ask for the next video.
   const ADResult result = videoAnswer->videoAdResult;
   const ADParam param = videoAnswer->videoAdParam.value_or(ADParam{});

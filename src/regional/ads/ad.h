@@ -96,7 +96,8 @@ class AD {
   static void onOpenPlaqueCallback(const std::string& adName, ADResult result, const std::optional<ADParam>& param,
                                    const Reactions& reactions);
 
-  /// A rewarded video; grant the reward in `onPlayed` only. The callbacks come in a later frame. One at a time.
+  /// A rewarded video; grant the reward in `onPlayed` only. The callbacks come in a later frame, except that
+  /// while one video is outstanding another is not ready, at once.
   static void OpenVideo(const std::string& adName, Callback<> onPlayed = {}, Callback<> onFailed = {},
                         Callback<> onNotReady = {}, Callback<> onCompleted = {});
   /// The same for a caller that wants the play-again flag.
