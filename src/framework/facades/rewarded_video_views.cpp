@@ -4,6 +4,7 @@
 #include "framework/facades/ravelo_frumo.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/image.h"
+#include "platform/input/capture.h"
 
 namespace zeppit {
 
@@ -23,10 +24,13 @@ void PopUpNoRvAvailable::SHOW() {
   if (!instance) return;
   instance->firstShow = false;
   instance->canvas->SetActive(true);
+  Input::Capture({instance.get(), &PopUpNoRvAvailable::OnClickedOk});
 }
 
 void PopUpNoRvAvailable::HIDE() {
-  if (instance) instance->canvas->SetActive(false);
+  if (!instance) return;
+  instance->canvas->SetActive(false);
+  Input::EndCapture(instance);
 }
 
 void RVLoadingIcon::Describe(Type<RVLoadingIcon>& type) {

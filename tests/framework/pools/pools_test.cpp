@@ -47,7 +47,7 @@ TEST_F(Pools, WarmsOnceAndHandsOutTheLastReturnedFirst) {
 }
 
 TEST_F(Pools, ASpreadWarmUpWaitsBetweenTheLaterInstances) {
-  const Ref<PooledBehaviour> original = Warmed("Spark", kSpread);
+  Warmed("Spark", kSpread);
   for (const char* expected : {"+++", "++++", "+++++", "+++++-----"}) {
     EXPECT_EQ(hooksRun, expected);
     RunFrames(2);

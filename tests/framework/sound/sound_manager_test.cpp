@@ -52,7 +52,7 @@ TEST_F(Sound, AMissingTemplateSilencesOnlyItsOwnKey) {
 }
 
 TEST_F(Sound, NothingPlaysDuringAnAdOrWhileSwitchedOff) {
-  const Ref<SceneObject> manager = StartManager();
+  StartManager();
   const Ref<SceneObject> button =
       Spawn("{rect: {}, components: [{Button: {onClick: [{call: ButtonFX.OnClicked}]}}, ButtonOnClickedSound,"
             " {ButtonFX: {imageYES: ./On, imageNO: ./Off}}], children: [{name: On}, {name: Off}]}");

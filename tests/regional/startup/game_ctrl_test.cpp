@@ -19,9 +19,10 @@ constexpr const char* kTwoChannels = R"({"configs": [
 
 class RegionalStartUp : public RuntimeTest {
  protected:
+  RegionalStartUp() { Content::Open({SourceFolder() / "content", overlay.path()}); }
+
   void Launch(std::string_view channel, std::string_view configuration) {
     ReplaceFile(overlay.path() / "mygameconfig.json", configuration);
-    Content::Open({SourceFolder() / "content", overlay.path()});
     AnswerRegional("channel", channel);
     GameCtrl::inst()->LoadGame({nullptr, [this] { ++completions; }});
     EXPECT_EQ(completions, 0);
