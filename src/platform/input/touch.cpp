@@ -46,7 +46,8 @@ bool detectsInterface() { return interfaceDetected; }
 void setDetectsInterface(bool on) { interfaceDetected = on; }
 
 void Recognise(const Input::Finger& finger) {
-  if (finger.pressed && gesturesEnabled && !Input::isCaptured() && !(interfaceDetected && !CanvasInput::Raycast(finger.position).empty())) {
+  if (finger.pressed && gesturesEnabled && !Input::isCaptured() &&
+      !(interfaceDetected && !CanvasInput::Raycast(finger.position).empty())) {
     stroke = Stroke{finger.position, Time::unscaled()};
   }
   if (!stroke) return;

@@ -75,8 +75,11 @@ TEST_F(StudioFacade, OfflineAVideoIsRefusedAtOnceWithAPopupAndTheSpinnerWaits) {
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_TRUE(FindObject("NoVideoOk"));
 
-  const auto spinner = Spawn("{rect: {}, components: [Image, {RVLoadingIcon: {loadingIcon: ., iconToHideIfNoRv: ./Reel}}],"
-                             " children: [{name: Reel}]}")->GetComponent<Image>();
+  const auto spinner =
+      Spawn(
+          "{rect: {}, components: [Image, {RVLoadingIcon: {loadingIcon: ., iconToHideIfNoRv: ./Reel}}],"
+          " children: [{name: Reel}]}")
+          ->GetComponent<Image>();
   RunSeconds(1.1);
   EXPECT_TRUE(spinner->enabled() && !FindObject("Reel"));
   EXPECT_NE(spinner->transform()->localRotation(), kIdentity);

@@ -105,7 +105,8 @@ TEST_F(Pools, ACollectedCoinHopsAndShrinksAway) {
 }
 
 TEST_F(Pools, DeadParticlesReturnAfterEightFrames) {
-  const auto original = Warmed("Dust", "{ParticleSystem: {playOnEnable: false}}, {LHParticleSystem: {particleSystem: .}}");
+  const auto original =
+      Warmed("Dust", "{ParticleSystem: {playOnEnable: false}}, {LHParticleSystem: {particleSystem: .}}");
   original->GetPooledInstance<LHParticleSystem>();
   RunFrames(7);
   EXPECT_EQ(Available(original), 0u);

@@ -20,9 +20,9 @@ class Sound : public RuntimeTest {
     });
   }
   Ref<SceneObject> StartManager(const std::string& keys = "sound/Keys") {
-    const Ref<SceneObject> manager = Spawn(
-        "{components: [{SoundManager: {backroundSoundLoop: ./Loop, _soundManagerDicoSoundSO: " + keys +
-        "}}], children: [{name: Loop, components: [AudioSource]}]}");
+    const Ref<SceneObject> manager =
+        Spawn("{components: [{SoundManager: {backroundSoundLoop: ./Loop, _soundManagerDicoSoundSO: " + keys +
+              "}}], children: [{name: Loop, components: [AudioSource]}]}");
     RunSeconds(1);
     return manager;
   }
@@ -53,9 +53,9 @@ TEST_F(Sound, AMissingTemplateSilencesOnlyItsOwnKey) {
 
 TEST_F(Sound, NothingPlaysDuringAnAdOrWhileSwitchedOff) {
   StartManager();
-  const Ref<SceneObject> button =
-      Spawn("{rect: {}, components: [{Button: {onClick: [{call: ButtonFX.OnClicked}]}}, ButtonOnClickedSound,"
-            " {ButtonFX: {imageYES: ./On, imageNO: ./Off}}], children: [{name: On}, {name: Off}]}");
+  const Ref<SceneObject> button = Spawn(
+      "{rect: {}, components: [{Button: {onClick: [{call: ButtonFX.OnClicked}]}}, ButtonOnClickedSound,"
+      " {ButtonFX: {imageYES: ./On, imageNO: ./Off}}], children: [{name: On}, {name: Off}]}");
   SoundManager::isShowingAds = true;
   SoundManager::PlayFX(SoundFX::SOUND_COIN);
   SoundManager::isShowingAds = false;

@@ -97,7 +97,8 @@ TEST_F(StaticUtilities, EnglishOnEitherSideWinsAndOtherwiseLabelsAreTranslated) 
   LHLocalizationManager::CheckIfEnglishOrChineseOrJapanese();
   EXPECT_TRUE(LHLocalizationManager::isFrench && !LHLocalizationManager::isEnglishLangage);
   EXPECT_EQ(LHLocalizationManager::Translate("No such term"), "No such term");
-  const auto label = Spawn("{rect: {}, components: [{Text: {text: No video}}, {LHLocalize: {text: ., termModification: 1}}]}");
+  const auto label =
+      Spawn("{rect: {}, components: [{Text: {text: No video}}, {LHLocalize: {text: ., termModification: 1}}]}");
   RunFrames();
   EXPECT_EQ(label->GetComponent<Label>()->text(), "PAS DE VIDÉO");
 }

@@ -17,7 +17,9 @@ using testing::StartsWith;
 
 class Ads : public RuntimeTest {
  protected:
-  Ads() { hooks().showAgainVideo = [this] { heard += "panel "; }; }
+  Ads() {
+    hooks().showAgainVideo = [this] { heard += "panel "; };
+  }
 
   Callback<> Hear(std::string word) {
     return {nullptr, [this, word] { heard += word + " "; }};
@@ -123,9 +125,9 @@ TEST_F(Ads, AnInterstitialThatIsLeftOutCountsAsPlayedAtOnce) {
 
 TEST_F(Ads, AnInterstitialThatIsDueAnswersAsTheSdkDoes) {
   AnswerRegional("interstitials", {"level_win"});
-  for (const auto& [answer, atOnce, later] : {std::tuple{"success", "", "played done "},
-                                              std::tuple{"failed", "", "failed done "},
-                                              std::tuple{"notReady", "notReady done ", ""}}) {
+  for (const auto& [answer, atOnce, later] :
+       {std::tuple{"success", "", "played done "}, std::tuple{"failed", "", "failed done "},
+        std::tuple{"notReady", "notReady done ", ""}}) {
     AnswerRegional("ads", answer);
     OpenPlaque("level_win", 3);
     EXPECT_EQ(Heard(), atOnce) << answer;
@@ -174,8 +176,9 @@ TEST_F(Ads, TheNativeAdIsASquareAtTheBottomCentre) {
 
 TEST_F(Ads, TheCrossPromotionBoxReturnsAfterAsManyRestoresAsHides) {
   Screen::Resize(1080, 1920);
-  Spawn("{rect: {}, components: [Canvas], children: [{name: Box, rect: {anchor: top-left, pos: [100, -300], size: 100},"
-        " components: [Image, AdHutui]}]}");
+  Spawn(
+      "{rect: {}, components: [Canvas], children: [{name: Box, rect: {anchor: top-left, pos: [100, -300], size: 100},"
+      " components: [Image, AdHutui]}]}");
   RunFrames();
   AD::ShowHutui();
   EXPECT_THAT(TakeSdkCalls(), IsEmpty());

@@ -16,11 +16,11 @@ TEST_F(RegionalStatistics, SendsWhatIsValidAndDropsTheRest) {
   GameTJ::CustomEvent("no value", GameTJ::Attributes{{"a", std::nullopt}});
   GameTJ::CustomEvent("pairs", "size", "small", {"size", "large", "color"});
   DuDoriVa::SelfItem("level", 12, {"item_use", "3"});
-  EXPECT_THAT(TakeSdkCalls(), testing::ElementsAre(R"(FailLevel[null,""])", R"(TJCustomEvent["bare"])",
-                                                   R"(TJCustomEvent["labelled","red"])",
-                                                   R"(TJCustomEvent["no value",{"a":""}])",
-                                                   R"(TJCustomEvent["pairs",{"size":"large"}])",
-                                                   R"(TJCustomEvent["self_item",{"item_use":"3","level":"12"}])"));
+  EXPECT_THAT(
+      TakeSdkCalls(),
+      testing::ElementsAre(R"(FailLevel[null,""])", R"(TJCustomEvent["bare"])", R"(TJCustomEvent["labelled","red"])",
+                           R"(TJCustomEvent["no value",{"a":""}])", R"(TJCustomEvent["pairs",{"size":"large"}])",
+                           R"(TJCustomEvent["self_item",{"item_use":"3","level":"12"}])"));
   EXPECT_TRUE(Logged("=======> [Invliad] CustomEvent blank key - a:1,:2"));
 }
 
