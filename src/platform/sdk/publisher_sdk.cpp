@@ -1,7 +1,5 @@
 #include "platform/sdk/publisher_sdk.h"
 
-#include <cxxabi.h>
-
 #include <thread>
 
 #include "platform/device/application.h"
@@ -83,13 +81,6 @@ void PublisherSdk::ShowCohortMenu() {
 }
 
 bool RaveloSettings::IsChinaApp() const { return SdkAnswers::Flag("/publisher/IsChinaApp"); }
-
-std::string RaveloVexaManager::RecordName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                       std::free);
-  const std::string_view name = spelled ? spelled.get() : type.name();
-  return std::string(name.substr(name.rfind(':') + 1));
-}
 
 void ThreadUtils::Init() { mainThread = std::this_thread::get_id(); }
 bool ThreadUtils::isMainThread() { return mainThread == std::this_thread::get_id(); }

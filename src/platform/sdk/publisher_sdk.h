@@ -44,16 +44,13 @@ class RaveloVexaManager {
   /// A copy of the service's record; none when it has none.
   template <class Record>
   static std::optional<Record> GetItem() {
-    const std::optional<std::string> text = PublisherSdk::FindRecord(RecordName(typeid(Record)));
+    const std::optional<std::string> text = PublisherSdk::FindRecord(TypeOf<Record>().name);
     return text ? FromJson<Record>(*text) : std::nullopt;
   }
   template <class Record>
   static Record GetItemOrDefault() {
     return GetItem<Record>().value_or(Record{});
   }
-
- private:
-  static std::string RecordName(const std::type_info& type);
 };
 
 class ThreadUtils {
