@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/data_folder.h"
 
 namespace zeppit {
 namespace {
@@ -24,8 +23,8 @@ void PreSelectedItemData::Describe(Type<PreSelectedItemData>& type) {
   type.Field("pageId", &PreSelectedItemData::pageId).Field("itemId", &PreSelectedItemData::itemId);
 }
 
-std::string DataReader::ReadFile(const std::string& fileName) {
-  return SaveFile::Read(FileNameOf(fileName), &DataReader::IsListFile).value_or("");
+std::string DataReader::ReadFile(const std::string& fileName, const SaveFile::Check& isValid) {
+  return SaveFile::Read(FileNameOf(fileName), isValid).value_or("");
 }
 
 bool DataReader::WriteFile(const std::string& content, const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/shop/item.h"
+#include "platform/storage/data_folder.h"
 
 namespace zeppit {
 
@@ -21,13 +22,18 @@ struct PreSelectedItemData {
 class DataReader {
  public:
   /// ".json" is added to a name that lacks it. Empty when there is no usable file.
-  static std::string ReadFile(const std::string& fileName);
+  static std::string ReadFile(const std::string& fileName, const SaveFile::Check& isValid = &IsListFile);
   /// False when the write failed.
   static bool WriteFile(const std::string& content, const std::string& fileName);
 
   template <class Record>
   static std::vector<Record> ReadJsonListFromFile(const std::string& fileName) {
-    return FromJson<Record>(ReadFile(fileName));
+    // A file with a record of the wrong shape is as unreadable as a cut one: its previous copy is better.
+    return FromJson<Record>(ReadFile(fileName, [](const std::string& text) {
+      return IsListFile(text) && std::ranges::all_of(Elements(text), [](const std::string& element) {
+               return platform::FromJson<Record>(element).has_value();
+             });
+    }));
   }
   template <class Record>
   static bool WriteJsonListToFile(const std::vector<Record>& list, const std::string& listName,
