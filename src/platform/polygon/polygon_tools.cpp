@@ -137,8 +137,8 @@ Mesh Sweep(const Mesh& flat, std::span<const Matrix4> placements, bool invertFac
           uv.emplace_back(uvOf(corner).x, v);
         }
       }
-      // a0 b0 a1 b1: the side runs with the edge, so it faces the way the cap's border does.
-      for (int index : {0, 2, 1, 1, 2, 3}) triangles.push_back(first + index);
+      // a0 b0 a1 b1: each edge runs against the caps' own, so the whole solid turns one way.
+      for (int index : {0, 1, 2, 1, 3, 2}) triangles.push_back(first + index);
     }
   }
 
