@@ -187,11 +187,11 @@ void ShopPayment::Describe(Type<ShopPayment>& type) {
 
 void ShopPayment::Init(const std::vector<Ref<CategoryVisual>>& categoryViews) { categories = categoryViews; }
 
-Routine ShopPayment::BeforeFirstFrame() {
+// At creation, not at the first frame: the screen may be opened, and its first page announced, in the same frame.
+void ShopPayment::WhenCreated() {
   Shop::pageChanged.Subscribe(this, &ShopPayment::OnPageChanged);
   Shop::paymentSucceeded.Subscribe(this, &ShopPayment::OnPaymentSucceeded);
   Shop::rewardSucceeded.Subscribe(this, &ShopPayment::OnRewardSucceeded);
-  co_return;
 }
 
 PageVisual* ShopPayment::FindPage(const PagePtr& page) const {

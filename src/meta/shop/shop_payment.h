@@ -92,7 +92,7 @@ class ShopPayment : public Component {
   bool isRolling() const { return rolling; }
 
  private:
-  Routine BeforeFirstFrame() override;
+  void WhenCreated() override;
   void EachFixedStep() override;
   void WhenPaused(bool paused) override;
   void OnPageChanged(const PagePtr& page, const CategoryPtr& category);

@@ -70,7 +70,7 @@ void ShopVisual::Describe(Type<ShopVisual>& type) {
       .Field("categoryOutlineRounded", &ShopVisual::categoryOutlineRounded)
       .Field("shopVisualData", &ShopVisual::shopVisualData)
       .Field("useInSagaMode", &ShopVisual::useInSagaMode);
-  type.Operation("Hide", &ShopVisual::Hide);
+  type.Operation("Hide", &ShopVisual::Hide).Operation("ShowCategory", &ShopVisual::ShowCategory);
 }
 
 void ShopVisual::WhenCreated() {
@@ -129,6 +129,10 @@ CategoryVisual* ShopVisual::CurrentCategory() const {
 }
 
 void ShopVisual::Show(const CategoryPtr& category) { OnAskToShow(category); }
+
+void ShopVisual::ShowCategory(int categoryIndex) {
+  if (Shop::IsInit()) Shop::Show(Shop::GetCategory(categoryIndex));
+}
 
 void ShopVisual::OnAskToShow(const CategoryPtr& category) {
   if (!isInit) Start();
@@ -457,11 +461,10 @@ void ShopCategoryButtons::Init(const std::vector<Ref<CategoryVisual>>& views) {
 
 void ShopTitle::Describe(Type<ShopTitle>& type) { type.Field("title", &ShopTitle::title); }
 
-Routine ShopTitle::BeforeFirstFrame() {
+void ShopTitle::WhenCreated() {
   Shop::pageChanged.Subscribe(this, [this](const PagePtr& page, const CategoryPtr&) {
     if (title) title->setText(LHLocalizationManager::Translate(page->name));
   });
-  co_return;
 }
 
 void ShopAutoDisplay::Describe(Type<ShopAutoDisplay>& type) { type.Field("shopVisual", &ShopAutoDisplay::shopVisual); }

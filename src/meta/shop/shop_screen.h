@@ -52,6 +52,8 @@ class ShopVisual : public Component {
   static void Describe(Type<ShopVisual>& type);
 
   void Show(const CategoryPtr& category);
+  /// For buttons: opens on the category at that index.
+  void ShowCategory(int categoryIndex);
   /// The close button: reports the skin the player leaves with, and asks the shop to hide.
   void Hide();
   CategoryVisual* CurrentCategory() const;
@@ -229,7 +231,7 @@ class ShopTitle : public Component {
   static void Describe(Type<ShopTitle>& type);
 
  private:
-  Routine BeforeFirstFrame() override;
+  void WhenCreated() override;
 
   Ref<Label> title;
 };
