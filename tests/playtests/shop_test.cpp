@@ -65,6 +65,34 @@ TEST_F(ShopPlay, TheRouletteRunsOverLockedTilesAndEndsOnTheOneBought) {
   EXPECT_EQ(Coins(Field("prefs")), 5000 - 300 - 450 - 600 - 750 - 900);
 }
 
+TEST_F(ShopPlay, FourWinsFillTheBarAndAVideoEarnsTheShapeOnOffer) {
+  Do("wait 3");
+  const ItemPtr offered = Shop::GetLockedItems(Shop::kShapes).front();
+  for (const char* shown : {"25%", "50%", "75%"}) {
+    Do("click OpenSkin\nwait 1.2");
+    EXPECT_THAT(Field("texts"), Contains(shown));
+    Do("click Continue\nwait 0.5");
+  }
+  Do("click OpenSkin\nwait 1.2");
+  EXPECT_THAT(Field("texts"), Contains("100%"));
+  EXPECT_THAT(ButtonNames(Do("state")), Not(Contains("NoThanks")));
+  Do("wait 1.5\nclick Unlock\nwait 2");
+  EXPECT_TRUE(offered->IsMaxedOut());
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kShapes), offered);
+  EXPECT_EQ(Field("prefs")["int"]["RaveloSkinProgressionSave"], 0);
+  EXPECT_THAT(ButtonNames(Do("state")), Not(Contains("Unlock")));
+}
+
+TEST_F(ShopPlay, DecliningAFullBarOffersTheNextShapeAfterTheNextWin) {
+  Do("pref int RaveloSkinProgressionSave 3\nwait 3");
+  const std::vector<ItemPtr> locked = Shop::GetLockedItems(Shop::kShapes);
+  Do("click OpenSkin\nwait 2.8\nclick NoThanks\nwait 0.5");
+  EXPECT_EQ(Field("prefs")["int"]["RaveloSkinProgressionStepSave"], 1);
+  EXPECT_EQ(Shop::GetLockedItems(Shop::kShapes), locked);
+  Do("click OpenSkin\nwait 1.2");
+  EXPECT_THAT(Field("texts"), Contains("25%"));
+}
+
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
   TemporaryFolder saves;
   const std::vector<std::string> arguments{"--data-dir", saves.path(), "--content", Overlay("shop")};
