@@ -146,3 +146,25 @@ TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
 
 }  // namespace
 }  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+struct ShopExtras : Playtest {
+  ShopExtras() : Playtest("shop_extras") {}
+};
+
+TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
+  Do("wait 3");
+  EXPECT_THAT(Field("texts"), Contains("COLORS"));
+  EXPECT_THAT(ErrorOf("click CloseViewer"), testing::HasSubstr("CloseViewer"));
+  Do("click Unlock\nwait 0.5");
+  EXPECT_TRUE(Shop::GetLockedItems().empty());
+  Do("click CloseViewer\nwait 0.5\nclick Lock\nwait 0.5");
+  EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
+  EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
+}
+
+}  // namespace
+}  // namespace zeppit
