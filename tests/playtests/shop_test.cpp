@@ -2,6 +2,7 @@
 #include "meta/shop/shop.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
+#include "meta/shop/shop_screen.h"
 #include "platform/render/mesh.h"
 #include "platform/storage/files.h"
 #include "support/game_process.h"
@@ -47,6 +48,15 @@ TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   // Too poor for the next one: the button does nothing.
   Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5\nclick OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
+}
+
+TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
+  Do("pref int Ravelo.Currency.Current 300\nwait 3");
+  Instantiate(LoadResource<SceneObject>("shop/ShopScreen"));
+  Do("wait 0.1");
+  Do("click OpenColors\nwait 0.5\nclick Price\nwait 3");
+  EXPECT_EQ(Shop::GetUnlockedItems(Shop::kColors).size(), 2u);
+  EXPECT_EQ(FindComponents<ShopVisual>(Inactive::Include).size(), 1u);
 }
 
 TEST_F(ShopPlay, TheRouletteRunsOverLockedTilesAndEndsOnTheOneBought) {
