@@ -28,7 +28,10 @@ class ShopPlay : public Playtest {
   ShopPlay() : Playtest("shop") {}
 };
 
-TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
+/// Also runs under the sanitizers.
+using ShopSmoke = ShopPlay;
+
+TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   Do("pref int Ravelo.Currency.Current 700\nwait 3\nclick OpenColors\nwait 0.5");
   EXPECT_THAT(Field("texts"), Contains("300"));
   EXPECT_THAT(ButtonNames(Do("state")), Not(Contains("Coral")));
