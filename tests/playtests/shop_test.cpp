@@ -3,7 +3,10 @@
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
+#include "meta/skins/skin_progression_popup.h"
+#include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "support/game_process.h"
 #include "support/playtest.h"
@@ -60,6 +63,17 @@ TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
   Do("click OpenColors\nwait 0.5\nclick Price\nwait 3");
   EXPECT_EQ(Shop::GetUnlockedItems(Shop::kColors).size(), 2u);
   EXPECT_EQ(FindComponents<ShopVisual>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(ShopPlay, TheShopTheSkinPopupAndTheUpgradesOutliveTheMenuScene) {
+  Do("wait 3");
+  Scenes::Load(4);
+  Do("until scene 4\nwait 0.5");
+  EXPECT_TRUE(FindComponent<ShopVisual>(Inactive::Include));
+  EXPECT_TRUE(FindComponent<SkinProgressionPopup>(Inactive::Include));
+  EXPECT_TRUE(IncrementalManager::Instance());
+  ASSERT_TRUE(ShopManager::Instance());
+  EXPECT_TRUE(Shop::askToPay);
 }
 
 TEST_F(ShopPlay, TheRouletteRunsOverLockedTilesAndEndsOnTheOneBought) {

@@ -77,6 +77,7 @@ void ShopVisual::WhenCreated() {
   // Two screens would both answer one payment and unlock two items for it, so the first one made is the only one.
   if ((Flags::SAGA_MAP() && !useInSagaMode) || (screen && screen != this)) return Destroy(object());
   screen = this;
+  KeepAlive(this);
 }
 
 Routine ShopVisual::BeforeFirstFrame() {
