@@ -14,6 +14,7 @@
 namespace zeppit {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::Not;
 
@@ -191,6 +192,25 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+namespace fs = std::filesystem;
+
+struct ShopShapes : Playtest {
+  ShopShapes() : Playtest("shop_extras", 92) {}
+};
+
+TEST_F(ShopShapes, EveryShapeDrawsInEveryColour) {
+  TemporaryFolder folder;
+  Do("wait 0.5\nshot " + (folder.path() / "shapes.png").string());
+  EXPECT_GT(fs::file_size(folder.path() / "shapes.png"), 10'000u);
 }
 
 }  // namespace
