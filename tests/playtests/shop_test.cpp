@@ -127,20 +127,20 @@ TEST_F(ShopPlay, DecliningAFullBarOffersTheNextShapeAfterTheNextWin) {
 TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   Do("pref int Ravelo.Currency.Current 1000\nwait 3\ncalls");
   EXPECT_THAT(Field("texts"), Contains("+0 moves"));
-  Do("click BuyMOVES\nwait 0.3\nclick BuyMOVES\nwait 0.3");
+  Do("click BuyTestMOVES\nwait 0.3\nclick BuyTestMOVES\nwait 0.3");
   EXPECT_THAT(Field("texts"), Contains("+2 moves"));
   EXPECT_EQ(Coins(Field("prefs")), 1000 - 300 - 450);
   // The third step is a video's, and costs nothing.
   EXPECT_TRUE(FindObject("Video"));
-  Do("click BuyMOVES\nwait 2.5");
+  Do("click BuyTestMOVES\nwait 2.5");
   EXPECT_THAT(Field("texts"), Contains("+3 moves"));
   EXPECT_EQ(Coins(Field("prefs")), 250);
   // The third coin purchase of the run brings an interstitial.
-  Do("click BuyEARNINGS\nwait 2.5");
+  Do("click BuyTestEARNINGS\nwait 2.5");
   EXPECT_EQ(Field("prefs")["int"]["RaveloIncrementalLevelEARNINGS"], 1);
   EXPECT_THAT(Do("calls")["calls"].dump(), testing::HasSubstr("level_up"));
   // Too poor for the next speed step: the button refuses.
-  EXPECT_THAT(ErrorOf("click BuySPEED"), testing::HasSubstr("not interactable"));
+  EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
 }
 
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
