@@ -1,5 +1,6 @@
 // Buying and wearing balloon skins in the shop, by touches, across restarts.
 #include "meta/shop/shop.h"
+#include "framework/startup/ab_test_handler.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
@@ -182,7 +183,7 @@ namespace zeppit {
 namespace {
 
 struct ShopExtras : Playtest {
-  ShopExtras() : Playtest("shop_extras") {}
+  ShopExtras() : Playtest("shop_extras", 93) {}
 };
 
 TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
@@ -191,7 +192,11 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   EXPECT_THAT(ErrorOf("click CloseViewer"), testing::HasSubstr("CloseViewer"));
   Do("click Unlock\nwait 0.5");
   EXPECT_TRUE(Shop::GetLockedItems().empty());
-  Do("click CloseViewer\nwait 0.5\nclick Lock\nwait 0.5");
+  // The lock button waits for the A/B flags, which this scene has no handler to set.
+  Do("click CloseViewer\nwait 0.5");
+  EXPECT_THAT(ErrorOf("click Lock"), testing::HasSubstr("hidden"));
+  ABTestHandlerInterface::isInit = true;
+  Do("wait 0.1\nclick Lock\nwait 0.5");
   EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
