@@ -7,6 +7,7 @@
 #include "meta/skins/skin_progression_popup.h"
 #include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "support/game_process.h"
@@ -59,6 +60,22 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_FALSE(FindObject("ShopIsOpen"));
   Do("click OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
+}
+
+TEST_F(ShopPlay, TheNextBalloonWearsTheBoughtShapeAndColour) {
+  Do("pref int Ravelo.Currency.Current 1000\nwait 5");
+  if (Field("phase") != "waiting") GTEST_SKIP() << "No level waits for its first tap in this build.";
+  Do("click OpenShapes\nwait 0.5\nclick Price\nwait 3\nclick Colors\nwait 0.5\nclick Price\nwait 3\nclick Close\nwait 1");
+  const BalloonSkin skin = ShopManager::Instance()->CurrentSkin();
+  if (!ErrorOf("click Play").empty()) Do("wait 0.5");
+  Do("hold 0.5 0.75 1\nwait 1");
+  ASSERT_FALSE(Field("balloons").empty());
+  std::vector<Ref<MeshRenderer>> worn;
+  for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+    if (renderer->sharedMesh() == skin.mesh) worn.push_back(renderer);
+  }
+  ASSERT_FALSE(worn.empty());
+  EXPECT_EQ(worn.front()->sharedMaterial(), skin.materials.front());
 }
 
 TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
