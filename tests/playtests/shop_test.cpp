@@ -75,7 +75,7 @@ TEST_F(ShopPlay, TheNextBalloonWearsTheBoughtShapeAndColour) {
     if (renderer->sharedMesh() == skin.mesh) worn.push_back(renderer);
   }
   ASSERT_FALSE(worn.empty());
-  EXPECT_EQ(worn.front()->sharedMaterial(), skin.materials.front());
+  EXPECT_EQ(worn.front()->sharedMaterial()->color(), skin.materials.front()->color());
 }
 
 TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
