@@ -100,6 +100,9 @@ class GameManager : public IGameManager {
   void OnClickExitSurvivalModeButton();
   void OnClickedEndlessMode();
 
+  /// From a lock's break until play resumes in the next section.
+  bool isChangingSection() const { return _changingSection; }
+
   static inline Ref<GameManager> instance;
   /// Failures in a row.
   static inline int GameOverCount = 0;
@@ -182,6 +185,7 @@ class GameManager : public IGameManager {
   Tween _cameraScaleAnimation;
   Tween _shadowAnimation;
   bool _automaticFollowCamera = false;
+  bool _changingSection = false;
   /// The level's coins at the moment of the loss.
   int coinsEarnedSAVE = 0;
   int _nbStarsToSpawn = 0;

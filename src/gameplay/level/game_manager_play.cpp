@@ -309,6 +309,7 @@ bool GameManager::OnTransitionStepSuccess() {
   currentGameLevel = level = _levels[static_cast<std::size_t>(k)];
   if (k + 1 < static_cast<int>(_levels.size())) _levels[static_cast<std::size_t>(k + 1)]->object()->SetActive(true);
   if (Rig()) {
+    _changingSection = true;
     if (Flags::TRANSITIONS_ZOOM()) {
       ZoomToSection();
     } else if (Flags::CAMERA_TRANSITION()) {
@@ -322,6 +323,7 @@ bool GameManager::OnTransitionStepSuccess() {
 }
 
 void GameManager::ResumePlay() {
+  _changingSection = false;
   if (Balloons()) Balloons()->_pauseGameplay = false;
 }
 
