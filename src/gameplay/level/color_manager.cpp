@@ -3,7 +3,8 @@
 namespace zeppit::Gameplay {
 
 REGISTER_TYPE(LevelColors);
-REGISTER_TYPE(ColorManager);
+// The framework's palettes already hold the plain name.
+REGISTER_TYPE_AS("GameplayColorManager", ColorManager);
 
 void LevelColors::Describe(Type<LevelColors>& type) {
   type.Field("stringColorDictionary", &LevelColors::stringColorDictionary);

@@ -288,7 +288,7 @@ void GameManager::OnClickSurvivalModeButton() {
   SendTwice("OnClickSurvivalModeButton");
   Globals().survivalModeActivation = true;
   Touch::start().Unsubscribe(this);
-  if (UIButtonStart::instance) UIButtonStart::instance->OnClicked();
+  PressStart();
   ForceReload();
 }
 
