@@ -20,6 +20,7 @@ class BehaviourHelper;
 class IncrementalConfig;
 class Level;
 class LevelEnd;
+class LevelInterface;
 class Rope;
 
 /// Runs one attempt at one level: stacks its sections, starts play, climbs from section to section, and ends in a win
