@@ -1,5 +1,6 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
+#include "gameplay/balloons/lh_pool_manager.h"
 
 #include "gameplay/balloons/lh_pool_manager.h"
 
