@@ -2,6 +2,8 @@
 #include "framework/game/hooks.h"
 #include "gameplay/balloons/lh_pool_manager.h"
 
+#include "gameplay/balloons/lh_pool_manager.h"
+
 namespace zeppit {
 namespace {
 
