@@ -230,9 +230,10 @@ void Enemy::SplashPaint() {
 }
 
 void Enemy::PayCoins() {
+  if (!Flags::NUMBEROFMOVE()) return;
   const Ref<CanvasMove> counter = CanvasMove::instance();
   const Ref<GameManager>& manager = GameManager::instance;
-  if (!Flags::NUMBEROFMOVE() || !counter || (manager && (manager->isSuccess || manager->isGameOver))) return;
+  if (!counter || (manager && (manager->isSuccess || manager->isGameOver))) return;
   const int amount = winStarsByEnemy ? winStarsByEnemy->value : 0;
   if (amount <= 0) return;
   const Ref<RewardManager> rewards = RewardManager::instance();
@@ -287,8 +288,9 @@ void Enemy::PauseEnemy(bool p, bool withFX) {
   if (_currentFreeze) {
     _currentFreeze->ReturnToPool();
     _currentFreeze = nullptr;
-    if (const Ref<Wall> ice = GetComponent<Wall>()) Destroy(ice.get());
   }
+  // Even when no effect could be shown, the enemy must stop being a wall.
+  if (const Ref<Wall> ice = GetComponent<Wall>()) Destroy(ice.get());
 }
 
 void Enemy::KillEnemy(bool animated) {
