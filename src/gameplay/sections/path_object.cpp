@@ -5,13 +5,6 @@
 #include "platform/animation/animate.h"
 
 namespace zeppit {
-namespace {
-
-constexpr int kBalloonLayer = 13;
-/// How fast a saw's visual turns toward its next angle, per second.
-constexpr float kSpinRate = 15.0f;
-
-}  // namespace
 
 REGISTER_TYPE(PathObject);
 REGISTER_TYPE(Saw);
@@ -26,6 +19,7 @@ void PathObject::Describe(Type<PathObject>& type) {
 
 void PathObject::OnCreated() {
   active = false;
+  if (!rigidbody) rigidbody = GetComponent<Body2D>();
   if (rigidbody) rigidbody->setKinematic(true);
 }
 
@@ -35,13 +29,12 @@ void PathObject::StartObject(bool dynamic) {
 }
 
 void PathObject::OnContactBegin(const Contact2D& contact) {
-  // Only the balloon under the finger pops; a released one glances off.
-  if (contact.otherLayer() != kBalloonLayer) return;
-  const Ref<Balloon> balloon = contact.other->GetInParents<Balloon>(Inactive::Include);
+  if (contact.otherLayer() != 13) return;
+  const Ref<Balloon> balloon = contact.other->GetInParents<Balloon>();
   if (balloon && balloon->isInflating && !balloon->IsSteelBalloon) balloon->Explode(nullptr, this);
 }
 
-void PathObject::OnLevelCompleted(int level, bool win, int score) {
+void PathObject::OnLevelCompleted(int /*level*/, bool win, int /*score*/) {
   if (win) Fall();
 }
 
@@ -49,7 +42,7 @@ void PathObject::Fall() {
   if (!active) return;
   if (rigidbody) {
     rigidbody->setKinematic(false);
-    // The world's gravity points up, so a negative scale drops it down the screen.
+    // Gravity points up the screen, so a negative scale drops it.
     rigidbody->setGravityScale(Flags::INVERSION() ? 2.0f : -2.0f);
   }
   active = false;
@@ -69,12 +62,11 @@ void Saw::UpdateGFX(bool clockwise) {
   rotationSpeed = clockwise ? -std::abs(rotationSpeed) : std::abs(rotationSpeed);
 }
 
-void Saw::DoUpdate(bool gameHasStarted) {
+void Saw::DoUpdate(bool /*gameHasStarted*/) {
   if (!active) return;
-  const Vector3 angles = transform()->localEulerAngles();
-  const Quaternion target = Euler({angles.x, angles.y, angles.z + rotationSpeed});
-  const float t = Clamp01(Time::delta() * kSpinRate);
-  transform()->setLocalRotation(glm::normalize(glm::lerp(transform()->localRotation(), target, t)));
+  const Quaternion current = transform()->rotation();
+  const Quaternion target = Euler(EulerAngles(current) + Vector3{0, 0, rotationSpeed});
+  transform()->setRotation(Normalized(Lerp(current, target, Time::delta() * 15.0f)));
 }
 
 }  // namespace zeppit
