@@ -1,9 +1,11 @@
 // A balloon in a bare section, by touches: held, inflated, let go, up against the ceiling.
 // To watch it: zeppit-playtest --content tests/content/balloon_yard --scene 92 (the test's own types are not there).
 #include "framework/flags/global_variables.h"
+#include "framework/pools/pooled_effects.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "platform/physics/physics_2d.h"
+#include "platform/render/effects/particle_system.h"
 #include "support/playtest.h"
 
 namespace zeppit {
@@ -127,11 +129,19 @@ TEST_F(BalloonYard, APauseDiscardsTheHeldBalloonAndItsReleaseDoesNothing) {
   EXPECT_EQ(InPlay().size(), 1u);
 }
 
-TEST_F(BalloonYard, LookAtIt) {
-  Do("wait 1\nhold 0.3 0.8 1.4\nwait 0.3\nhold 0.7 0.8 0.8\nwait 0.3\ndown 0.45 0.75\nwait 1.2\nshot "
-     "/tmp/gb-inflating.png\nup\nwait 0.25\nshot /tmp/gb-rising.png\nwait 3\nshot /tmp/gb-resting.png");
-  InPlay()[0]->Explode();
-  Do("wait 0.06\nshot /tmp/gb-pop.png");
+TEST_F(BalloonYard, APoppedBalloonBurstsInItsColourAndGoesBackToItsPool) {
+  Do("wait 1\nhold 0.5 0.7 1\nwait 1");
+  ASSERT_EQ(InPlay().size(), 1u);
+  const Ref<Balloon> balloon = InPlay()[0];
+  const Color shown = balloon->mainRenderer()->sharedMaterial()->color();
+  balloon->Explode();
+  EXPECT_TRUE(InPlay().empty());
+  EXPECT_FALSE(balloon->object()->activeSelf());
+  const Ref<LHParticleSystem> burst = FindComponent<LHParticleSystem>();
+  ASSERT_TRUE(burst);
+  EXPECT_EQ(burst->particleSystems[0]->startColor, WithAlpha(shown, 1.0f));
+  Do("wait 2");
+  EXPECT_FALSE(burst->object()->activeSelf());
 }
 
 }  // namespace
