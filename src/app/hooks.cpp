@@ -1,11 +1,20 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
+#include "gameplay/balloons/lh_pool_manager.h"
+
+#include "gameplay/balloons/lh_pool_manager.h"
 
 namespace zeppit {
 namespace {
 
-bool FillIn([[maybe_unused]] Hooks& table) {
+bool FillIn(Hooks& table) {
   // Gameplay.
+  table.despawnAllPools = [] {
+    if (LHPoolManager::instance) LHPoolManager::instance->DespawnAll();
+  };
+  table.poolParent = []() -> Transform* {
+    return LHPoolManager::instance ? LHPoolManager::instance->transform() : nullptr;
+  };
 
   // Menus.
 
