@@ -227,8 +227,9 @@ void LeaderboardLayoutUI::RefreshPlayerRank() {
 
 void LeaderboardLayoutUI::MoveLastSlots() {
   std::vector<Ref<LeaderboardPlayerSlot>> overtaken;
+  // Only those between the new rank and the old: the rows below the old rank keep theirs.
   for (const Ref<LeaderboardPlayerSlot>& slot : _slots) {
-    if (slot->Rank() >= _rankLogic->NewRank) overtaken.push_back(slot);
+    if (slot->Rank() >= _rankLogic->NewRank && slot->Rank() < _rankLogic->PlayerRank) overtaken.push_back(slot);
   }
   for (const Ref<LeaderboardPlayerSlot>& slot : overtaken) {
     const int rank = slot->Rank() + 1;
