@@ -17,7 +17,6 @@
 #include "gameplay/level/behaviour_helper.h"
 #include "gameplay/level/game_background.h"
 #include "gameplay/locks/rope.h"
-#include "gameplay/locks/rope_number.h"
 #include "gameplay/sections/level.h"
 #include "gameplay/sections/level_end.h"
 #include "gameplay/sections/wall.h"
@@ -222,7 +221,8 @@ Ref<Level> GameManager::AddSection(const LevelInterface* original) {
 
 void GameManager::RegisterLock(int index, std::vector<Ref<Rope>>& locks) {
   if (Globals().survivalModeActivation) {
-    if (const Ref<RopeNumber> lock = level->GetInChildren<RopeNumber>(Inactive::Include)) lock->myLevel = level;
+    // A survival section's only lock is its survival lock.
+    if (const Ref<RopeBase> lock = level->GetInChildren<RopeBase>(Inactive::Include)) lock->myLevel = level;
     return;
   }
   const Ref<Rope> lock = level->GetInChildren<Rope>(Inactive::Include);
