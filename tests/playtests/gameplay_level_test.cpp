@@ -1,4 +1,6 @@
 // A level played the way a player meets it: the real game scene and sections, by touches.
+#include <algorithm>
+
 #include "framework/game/current_level.h"
 #include "framework/game/level_manager.h"
 #include "framework/startup/lh_scene_manager.h"
@@ -27,7 +29,9 @@ class PlayedLevel : public Playtest {
 
   /// Merges `sdk` into the stand-ins' answers, starts at `level` and waits for its first tap.
   void Launch(int level = 1, std::string_view sdk = "{}") {
-    Do(fmt::format("sdk '{}'", sdk));
+    std::string oneLine(sdk);
+    std::ranges::replace(oneLine, '\n', ' ');
+    Do(fmt::format("sdk '{}'", oneLine));
     if (level > 1) Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", level));
     Do("until phase waiting\nwait 1.5");
   }
@@ -56,6 +60,8 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
 TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour) {
   Launch();
   Do("win");
+  // The left-over moves fly in as coins before the level is counted as won.
+  Do("wait 3");
   EXPECT_EQ(Field("level"), 2);
   Leave("Next");
   const std::vector<Ref<Level>>& sections = manager()->_levels;
@@ -68,12 +74,13 @@ TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour
   for (std::size_t i = 1; i < locks.size(); ++i) EXPECT_GT(locks[i].get<int>(), locks[i - 1].get<int>()) << i;
   EXPECT_LE(locks[0].get<int>(), 50);
   EXPECT_TRUE(manager()->GetLevelEnd());
-  Do("win");
+  Do("win\nwait 3");
   EXPECT_EQ(Field("level"), 3);
 }
 
 TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
-  Launch();
+  // The first level has no enemy, and more moves than its lock needs even with the smallest balloons.
+  Launch(2);
   Do("lose");
   EXPECT_EQ(Field("phase"), "lost");
   Do("click Revive\nwait 0.5");
@@ -81,7 +88,7 @@ TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   EXPECT_EQ(Field("moves"), 5);
   Do("lose");
   Leave("Retry");
-  EXPECT_EQ(Field("level"), 1);
+  EXPECT_EQ(Field("level"), 2);
   Do("win");
 }
 
