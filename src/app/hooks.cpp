@@ -4,6 +4,10 @@
 
 #include "gameplay/balloons/lh_pool_manager.h"
 
+#include "ui/menu/i_menu_manager.h"
+#include "ui/menu/tap_anywhere_to_trigger_click_button.h"
+#include "ui/regional/exit_game_manager.h"
+
 namespace zeppit {
 namespace {
 
@@ -17,6 +21,15 @@ bool FillIn(Hooks& table) {
   };
 
   // Menus.
+  table.animOutTextComboCount = [](float duration, float delay) {
+    if (IMenuManager::instance) IMenuManager::AnimOutTextComboCount(duration, delay);
+  };
+  table.setMenuCanvasEnabled = [](bool enabled) {
+    if (IMenuManager::instance && IMenuManager::CANVAS()) IMenuManager::CANVAS()->setEnabled(enabled);
+  };
+  table.unsubscribeTapAnywhereButtons = [] { TapAnywhereToTriggerClickButton::UnsubscribeAll(); };
+  table.showAgainVideo = [] { ExitGameManager::ShowAgainVideo(); };
+  table.pageIdx3 = [] { return ExitGameManager::pageIdx3; };
 
   // Meta progression.
 

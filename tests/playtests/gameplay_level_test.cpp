@@ -33,7 +33,10 @@ class PlayedLevel : public Playtest {
   }
   /// Leaves the level by a button of the test menu, and waits for the next to wait for its tap.
   void Leave(std::string_view button) {
-    Do(fmt::format("click {}\nuntil phase loading 5\nuntil phase waiting 10\nwait 1.5", button));
+    const Ref<GameManager> old = manager();
+    Do(fmt::format("click {}", button));
+    ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+    Do("until phase waiting\nwait 1.5");
   }
   static Ref<GameManager> manager() { return GameManager::instance; }
 };
