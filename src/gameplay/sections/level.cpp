@@ -90,7 +90,8 @@ Ref<Portion> Level::AttachPiece(const Portion* original) {
   const Transform* attachment = previous ? previous->endPos.get() : nullptr;
   if (attachment) piece->transform()->setRotation(LookRotation(attachment->forward(), attachment->up()));
   const Vector3 anchor = attachment ? attachment->position() : transform()->position();
-  piece->transform()->setPosition(anchor - start * scale);
+  // The marker's offset turns with the piece, so that a turned piece still starts where the one before ends.
+  piece->transform()->setPosition(anchor - Rotate(piece->transform()->rotation(), start * scale));
   return piece;
 }
 
