@@ -423,7 +423,6 @@ void BalloonManager::ShowValue() {
 int BalloonManager::SteadiedValue(int value) {
   const int last = _lastBalloonValue;
   if (value == last) return value;
-  // A squeeze shakes the size back and forth: small reversals are shown, jitter against the trend is not.
   if (_ballonScaleUp) {
     if (value < last) {
       if (last - value > 3) return last;
@@ -433,7 +432,7 @@ int BalloonManager::SteadiedValue(int value) {
     if (value - last < 4) return last;
     _ballonScaleUp = true;
   }
-  if (SoundManager::isActivate) {
+  if (SoundManager::isActivate && _currentBalloon) {
     SoundManager::PlayFXPitch("SOUND_PUFFING", _currentBalloon->position(), static_cast<float>(value) / 10.0f + 1.0f);
   }
   lastTimeSoundFx = static_cast<float>(Time::real());

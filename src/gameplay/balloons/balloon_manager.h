@@ -113,6 +113,10 @@ class BalloonManager : public Component {
   /// How far a growing balloon's breathing strays from round, as a share of its size.
   float squashAmount = 0.035f;
 
+  /// The value to show for a balloon worth `value` now. A squeeze shakes the size back and forth, so the label follows
+  /// small reversals of the trend but not jitter against it; each change that it takes puffs.
+  int SteadiedValue(int value);
+
   /// The place in the world where a touch at that screen point would spawn a balloon; none where it is refused.
   std::optional<Vector3> SpawnPointAt(Vector2 screenPoint) const;
 
@@ -139,7 +143,6 @@ class BalloonManager : public Component {
   bool HasRoomToSlide(Vector3 nextCenter, float nextRadius);
   void Wobble(float dt);
   void ShowValue();
-  int SteadiedValue(int value);
   void CheckLastBalloon();
 
   void LetGo();

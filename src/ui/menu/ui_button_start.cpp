@@ -2,7 +2,9 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/game/current_level.h"
+#include "framework/startup/lh_scene_manager.h"
 #include "framework/utilities/haptic_helper.h"
+#include "platform/scene/scenes.h"
 #include "ui/menu/menu_manager_settings.h"
 
 namespace zeppit {
@@ -49,6 +51,10 @@ void UIButtonStart::WhenCreated() {
     container = sagaModeContainer;
   }
   ActivateLogic();
+  // It belongs to a level: the other scenes, the home screen above all, have play buttons of their own.
+  Scenes::loaded().Subscribe(this, [this](int scene) {
+    if (scene != kGameScene) Withdraw();
+  });
   if (Flags::INCREMENTAL()) {
     if (const Ref<RectTransform> rect = rectTransform()) {
       rect->setAnchoredPosition(rect->anchoredPosition() + Vector2(0, kRoomForUpgrades));
@@ -58,7 +64,7 @@ void UIButtonStart::WhenCreated() {
 
 void UIButtonStart::ActivateLogic() {
   if (IsOn(useButtonToStart)) {
-    if (container) container->SetActive(true);
+    if (container) container->SetActive(Scenes::active() == kGameScene);
     return;
   }
   if (container) container->SetActive(false);
@@ -67,7 +73,7 @@ void UIButtonStart::ActivateLogic() {
 
 Routine UIButtonStart::BeforeFirstFrame() {
   Setup();
-  if (IsOn(useButtonToStart)) Show();
+  if (IsOn(useButtonToStart) && Scenes::active() == kGameScene) Show();
   co_return;
 }
 

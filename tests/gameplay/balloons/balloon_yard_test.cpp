@@ -1,9 +1,11 @@
 // A balloon in a bare section, by touches: held, inflated, let go, up against the ceiling.
 // To watch it: zeppit-playtest --content tests/content/balloon_yard --scene 92 (the test's own types are not there).
 #include "framework/flags/global_variables.h"
+#include "framework/pools/pooled_effects.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "platform/physics/physics_2d.h"
+#include "platform/render/effects/particle_system.h"
 #include "support/playtest.h"
 
 namespace zeppit {
@@ -104,11 +106,42 @@ TEST_F(BalloonYard, ABalloonInflatedAgainstAnotherListsItAndIsPushedAside) {
   EXPECT_TRUE(second->colliders2D.empty() || second->colliders2D.size() == second->collisions2D.size());
 }
 
-TEST_F(BalloonYard, LookAtIt) {
-  Do("wait 1\nhold 0.3 0.8 1.4\nwait 0.3\nhold 0.7 0.8 0.8\nwait 0.3\ndown 0.45 0.75\nwait 1.2\nshot "
-     "/tmp/gb-inflating.png\nup\nwait 0.25\nshot /tmp/gb-rising.png\nwait 3\nshot /tmp/gb-resting.png");
-  InPlay()[0]->Explode();
-  Do("wait 0.06\nshot /tmp/gb-pop.png");
+TEST_F(BalloonYard, ABalloonLetGoBeforeItsFirstStepIsStillWorthOne) {
+  // With fixed steps rarer than frames, as on a fast display, a quick tap can come and go between two steps.
+  Time::setFixedStep(0.1f);
+  Do("wait 1\ndown 0.5 0.7\nwait 0.016\nup\nwait 0.016");
+  ASSERT_EQ(InPlay().size(), 1u);
+  EXPECT_FALSE(InPlay()[0]->isInflating);
+  EXPECT_NEAR(InPlay()[0]->radius(), 0.49f, 1e-5f);
+  EXPECT_EQ(InPlay()[0]->balloonValue, 1);
+}
+
+TEST_F(BalloonYard, APauseDiscardsTheHeldBalloonAndItsReleaseDoesNothing) {
+  Do("wait 1\ndown 0.5 0.7\nwait 0.5");
+  ASSERT_EQ(InPlay().size(), 1u);
+  BalloonManager::instance->PauseGameplay(true);
+  Do("wait 0.1\nup\nwait 0.1");
+  EXPECT_TRUE(InPlay().empty());
+  BalloonManager::instance->PauseGameplay(false);
+  Do("wait 0.5");
+  EXPECT_TRUE(InPlay().empty());
+  Do("hold 0.5 0.7 0.3\nwait 0.1");
+  EXPECT_EQ(InPlay().size(), 1u);
+}
+
+TEST_F(BalloonYard, APoppedBalloonBurstsInItsColourAndGoesBackToItsPool) {
+  Do("wait 1\nhold 0.5 0.7 1\nwait 1");
+  ASSERT_EQ(InPlay().size(), 1u);
+  const Ref<Balloon> balloon = InPlay()[0];
+  const Color shown = balloon->mainRenderer()->sharedMaterial()->color();
+  balloon->Explode();
+  EXPECT_TRUE(InPlay().empty());
+  EXPECT_FALSE(balloon->object()->activeSelf());
+  const Ref<LHParticleSystem> burst = FindComponent<LHParticleSystem>();
+  ASSERT_TRUE(burst);
+  EXPECT_EQ(burst->particleSystems[0]->startColor, WithAlpha(shown, 1.0f));
+  Do("wait 2");
+  EXPECT_FALSE(burst->object()->activeSelf());
 }
 
 }  // namespace
