@@ -1,5 +1,6 @@
 // The level's construction: physics and difficulty, the stack of sections, their locks and moves, and the end room.
 #include "gameplay/level/game_manager.h"
+#include "gameplay/tutorial/ui_tuto_container.h"
 
 #include <cmath>
 
@@ -115,6 +116,7 @@ void GameManager::WhenCreated() {
   hooks().despawnAllPools();
   Touch::setDetectsInterface(true);
   instance = this;
+  if (UITutoContainer::instance) UITutoContainer::instance->ForceHideTuto();
   LHFrumo::canShowPopupContinue = true;
   if (PreferenceArrays::GetBool("Canvas Creative Test App")) ShowCreativeTestOverlay();
   Flags::instance()->RefreshAbtest();
