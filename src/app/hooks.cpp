@@ -1,6 +1,10 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
 
+#include "ui/menu/i_menu_manager.h"
+#include "ui/menu/tap_anywhere_to_trigger_click_button.h"
+#include "ui/regional/exit_game_manager.h"
+
 namespace zeppit {
 namespace {
 
@@ -8,6 +12,15 @@ bool FillIn([[maybe_unused]] Hooks& table) {
   // Gameplay.
 
   // Menus.
+  table.animOutTextComboCount = [](float duration, float delay) {
+    if (IMenuManager::instance) IMenuManager::AnimOutTextComboCount(duration, delay);
+  };
+  table.setMenuCanvasEnabled = [](bool enabled) {
+    if (IMenuManager::instance && IMenuManager::CANVAS()) IMenuManager::CANVAS()->setEnabled(enabled);
+  };
+  table.unsubscribeTapAnywhereButtons = [] { TapAnywhereToTriggerClickButton::UnsubscribeAll(); };
+  table.showAgainVideo = [] { ExitGameManager::ShowAgainVideo(); };
+  table.pageIdx3 = [] { return ExitGameManager::pageIdx3; };
 
   // Meta progression.
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/game/i_game_manager.h"
+#include "framework/game/level_interface.h"
 #include "platform/animation/tween.h"
 #include "platform/input/touch.h"
 
