@@ -1,6 +1,8 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
 
+#include "meta/saga/saga_map.h"
+
 namespace zeppit {
 namespace {
 
@@ -10,6 +12,7 @@ bool FillIn([[maybe_unused]] Hooks& table) {
   // Menus.
 
   // Meta progression.
+  table.forcedLevel = [] { return SagaMapManager::ForcedLevel; };
 
   return true;
 }
