@@ -95,6 +95,8 @@ struct ShopStructure {
 class ShopStructureScriptable : public Asset {
  public:
   static void Describe(Type<ShopStructureScriptable>& type);
+  /// Refuses a price equation that cannot be worked out.
+  void WhenEnabled() override;
 
   ShopStructure shopStructure;
 };

@@ -89,6 +89,7 @@ class Shop {
   static inline std::function<double(PaymentType)> askForCurrency;
 
  private:
+  static inline bool isInit = false;
   static inline int nextSkinPrice = 0;
 };
 
