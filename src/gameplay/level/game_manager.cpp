@@ -299,8 +299,9 @@ void GameManager::AddEndRoom() {
   } else if (Flags::END_PACHINKO()) {
     room = globals.GetLevelEndPachinko(wrap(current - 1, globals.levels_End_Pachinko_path.size()));
   }
-  if (!room || !level) return;
-  const Ref<SceneObject> made = Instantiate(room, level->transform());
+  const Ref<Level> top = _levels.empty() ? level : _levels.back();
+  if (!room || !top) return;
+  const Ref<SceneObject> made = Instantiate(room, top->transform());
   made->transform()->setLocalScale(kOne);
   made->transform()->setLocalPosition({0, _levelHeight, 0});
   _levelEnd = made->GetInChildren<LevelEnd>(Inactive::Include);
