@@ -59,9 +59,11 @@ float DistanceToNearestEnemy(Vector3 world) {
   return nearest;
 }
 
-/// What the lock still needs once the balloons on their way have arrived.
+/// What the lock still needs once the balloons on their way have arrived. Without touch-the-rope, a balloon pays the
+/// lock as it is let go.
 int StillNeeded(const RopeBase& lock) {
   int needed = lock.value;
+  if (!IsTouchTheRopeMode()) return needed;
   for (const Ref<Balloon>& balloon : LiveBalloons()) {
     if (balloon && !balloon->isInflating && !balloon->hasTouchedTheRope && !balloon->oldBall) {
       needed -= balloon->balloonValue;
