@@ -72,7 +72,8 @@ TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   Launch(2);
   Do("lose");
   EXPECT_EQ(Field("phase"), "lost");
-  Do("until button Revive 10\nclick Revive\nwait 0.5");
+  // The video plays before the level goes on.
+  Do("until button Revive 10\nclick Revive\nuntil phase playing 40");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("moves"), 5);
   Do("lose\nuntil button Close 10\nclick Close");

@@ -26,6 +26,8 @@ constexpr double kGameSeconds = 600.0;
 constexpr double kMostHoldSeconds = 8.0;
 /// Long enough for an enemy nearby to reach a balloon, too short to fill much of a lock.
 constexpr double kWasteHoldSeconds = 2.0;
+/// The most that a wasted balloon may be worth.
+constexpr int kMostWasted = 3;
 /// World units kept between an inflating balloon and an enemy.
 constexpr float kEnemyMargin = 1.0f;
 
@@ -198,28 +200,33 @@ class Bot {
     Pass(0.4);
   }
 
-  /// Lets an enemy pop the balloon where there is one, else releases the smallest balloon there is.
+  /// Inflates next to an enemy, so that it pops the balloon, where one is near enough; else lets go of the smallest
+  /// balloon there is. Either way the move is spent and the lock hardly worn.
   void WasteMove() {
-    const std::vector<Ref<Enemy>> enemies = LiveEnemies();
     const std::vector<Vector2> points = SpawnPoints();
     if (points.empty()) return Pass(0.1);
-    const Ref<RopeBase> lock = CurrentLock();
-    const float enemyDistance = lock ? DistanceToNearestEnemy(lock->transform()->position()) : kInfinity;
-    if (enemies.empty() || enemyDistance == kInfinity) {
-      Tap(driver_, points.back());
+    const Ref<BalloonManager> manager = BalloonManager::instance;
+    Vector2 chosen = points.back();
+    bool nearEnemy = false;
+    for (const Vector2& point : points) {
+      const std::optional<Vector3> world = manager->SpawnPointAt(ToScreenPixels(point));
+      if (world && DistanceToNearestEnemy(*world) < 2.5f) {
+        chosen = point;
+        nearEnemy = true;
+        break;
+      }
+    }
+    if (!nearEnemy) {
+      Tap(driver_, chosen);
       played_ += 0.05;
       return Pass(0.3);
     }
-    // Inflate where the enemy will soon be.
-    const Vector2 enemyAt = ScreenFractionOf(enemies.front()->transform()->position());
-    const Vector2 nearest =
-        *std::ranges::min_element(points, {}, [enemyAt](Vector2 p) { return glm::length(p - enemyAt); });
-    FingerDown(driver_, nearest);
+    FingerDown(driver_, chosen);
     played_ += Driver::kFrameSeconds;
     const double started = played_;
     while (played_ - started < kWasteHoldSeconds && LevelPhase() == "playing") {
-      const Ref<BalloonManager> manager = BalloonManager::instance;
-      if (!manager || (!manager->IsBalloonInflating() && played_ - started > 0.2)) break;
+      if (!manager || !manager->IsBalloonInflating()) break;
+      if (manager->_currentBalloon && manager->_currentBalloon->balloonValue >= kMostWasted) break;
       Frame();
     }
     FingerUp(driver_);
