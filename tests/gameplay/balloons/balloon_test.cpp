@@ -6,6 +6,7 @@
 #include "gameplay/balloons/fixed_pool.h"
 #include "gameplay/balloons/lh_pool_manager.h"
 #include "gameplay/balloons/splat.h"
+#include "gameplay/locks/rope_base.h"
 #include "platform/animation/tween.h"
 #include "platform/physics/physics_2d.h"
 #include "support/runtime_test.h"
@@ -135,6 +136,40 @@ TEST_F(Balloons, BalloonsOfDifferentColoursOrStillInflatingNeverMerge) {
     EXPECT_TRUE(balloon->object()->activeSelf());
     EXPECT_EQ(balloon->balloonValue, 6);
   }
+}
+
+TEST_F(Balloons, AgainstAChestTheStepsChainUntilTheBalloonIsSpent) {
+  const Ref<RopeBase> chest =
+      Spawn("components: [{RopeBase: {value: 20, decreaseSpeed: 3, active: true, isMainRope: false}}]")
+          ->GetComponent<RopeBase>();
+  const Ref<Balloon> balloon = Released({0, -4}, 3.0f, 7);
+  balloon->rigidbody2D->setGravityScale(0.0f);
+  balloon->balloonIsScaling = true;
+  balloon->ScaleDownOnRopeCollision(chest, 3, false);
+  EXPECT_EQ(balloon->balloonValue, 4);
+  EXPECT_NEAR(balloon->transform()->localScale().x, 3.0f, 1e-5f);
+  RunFrames(4);
+  EXPECT_EQ(balloon->balloonValue, 1);
+  EXPECT_TRUE(balloon->balloonIsScaling);
+  RunFrames(8);
+  EXPECT_FALSE(balloon->object()->activeSelf());
+  // A chained step keeps the size of the first, so the last takes a whole step off the chest.
+  EXPECT_EQ(chest->value, 20 - 3 * 3);
+}
+
+TEST_F(Balloons, AgainstABarEachStepWaitsForTheNextFrameToDecide) {
+  const Ref<RopeBase> bar =
+      Spawn("components: [{RopeBase: {value: 20, decreaseSpeed: 3, active: true, isMainRope: false}}]")
+          ->GetComponent<RopeBase>();
+  const Ref<Balloon> balloon = Released({0, -4}, 3.0f, 7);
+  balloon->rigidbody2D->setGravityScale(0.0f);
+  balloon->balloonIsScaling = true;
+  balloon->ScaleDownOnRopeCollision(bar, 3, true);
+  RunFrames(6);
+  EXPECT_EQ(balloon->balloonValue, 4);
+  EXPECT_FALSE(balloon->balloonIsScaling);
+  EXPECT_GT(balloon->rigidbody2D->velocity().y, 0.5f);
+  EXPECT_EQ(bar->value, 17);
 }
 
 TEST_F(Balloons, AShrinkHalvesARestingBalloonAndLeavesOneThatIsHeld) {
