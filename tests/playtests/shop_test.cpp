@@ -93,6 +93,25 @@ TEST_F(ShopPlay, DecliningAFullBarOffersTheNextShapeAfterTheNextWin) {
   EXPECT_THAT(Field("texts"), Contains("25%"));
 }
 
+TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
+  Do("pref int Ravelo.Currency.Current 1000\nwait 3\ncalls");
+  EXPECT_THAT(Field("texts"), Contains("+0 moves"));
+  Do("click BuyMOVES\nwait 0.3\nclick BuyMOVES\nwait 0.3");
+  EXPECT_THAT(Field("texts"), Contains("+2 moves"));
+  EXPECT_EQ(Coins(Field("prefs")), 1000 - 300 - 450);
+  // The third step is a video's, and costs nothing.
+  EXPECT_TRUE(FindObject("Video"));
+  Do("click BuyMOVES\nwait 2.5");
+  EXPECT_THAT(Field("texts"), Contains("+3 moves"));
+  EXPECT_EQ(Coins(Field("prefs")), 250);
+  // The third coin purchase of the run brings an interstitial.
+  Do("click BuyEARNINGS\nwait 2.5");
+  EXPECT_EQ(Field("prefs")["int"]["RaveloIncrementalLevelEARNINGS"], 1);
+  EXPECT_THAT(Do("calls")["calls"].dump(), testing::HasSubstr("level_up"));
+  // Too poor for the next speed step: the button refuses.
+  EXPECT_THAT(ErrorOf("click BuySPEED"), testing::HasSubstr("not interactable"));
+}
+
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
   TemporaryFolder saves;
   const std::vector<std::string> arguments{"--data-dir", saves.path(), "--content", Overlay("shop")};
@@ -123,6 +142,28 @@ TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
   ASSERT_TRUE(skin.mesh);
   EXPECT_NE(skin.mesh->name(), "SphereMesh");
   EXPECT_EQ(skin.materials.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+struct ShopExtras : Playtest {
+  ShopExtras() : Playtest("shop_extras") {}
+};
+
+TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
+  Do("wait 3");
+  EXPECT_THAT(Field("texts"), Contains("COLORS"));
+  EXPECT_THAT(ErrorOf("click CloseViewer"), testing::HasSubstr("CloseViewer"));
+  Do("click Unlock\nwait 0.5");
+  EXPECT_TRUE(Shop::GetLockedItems().empty());
+  Do("click CloseViewer\nwait 0.5\nclick Lock\nwait 0.5");
+  EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
+  EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
 }
 
 }  // namespace

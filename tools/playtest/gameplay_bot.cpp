@@ -10,6 +10,7 @@
 #include "gameplay/hud/canvas_move.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/locks/rope_base.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "playtest/commands.h"
 #include "playtest/gameplay_state.h"
@@ -58,15 +59,28 @@ float DistanceToNearestEnemy(Vector3 world) {
   return nearest;
 }
 
-/// What the lock still needs once the balloons on their way have arrived.
+/// What the lock still needs once the balloons on their way have arrived. Without touch-the-rope, a balloon pays the
+/// lock as it is let go.
 int StillNeeded(const RopeBase& lock) {
   int needed = lock.value;
+  if (!IsTouchTheRopeMode()) return needed;
   for (const Ref<Balloon>& balloon : LiveBalloons()) {
     if (balloon && !balloon->isInflating && !balloon->hasTouchedTheRope && !balloon->oldBall) {
       needed -= balloon->balloonValue;
     }
   }
   return needed;
+}
+
+/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge or a crate.
+bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f) {
+  constexpr int kBlocking = 1 << 14 | 1 << 17;  // walls and crates
+  constexpr int kSeen = kBlocking | 1 << 13 | 1 << 15 | 1 << 18;
+  for (const float dx : {-halfWidth, 0.0f, halfWidth}) {
+    const std::optional<RayHit2D> hit = Physics2D::Raycast(Vector2(world) + Vector2{dx, 0}, {0, 1}, 40.0f, kSeen);
+    if (hit && hit->collider && (1 << hit->collider->object()->layer() & kBlocking)) return false;
+  }
+  return true;
 }
 
 class Bot {
@@ -139,7 +153,7 @@ class Bot {
       for (float x = 0.15f; x <= 0.85f; x += 0.05f) {
         const Vector2 point{x, y};
         const std::optional<Vector3> world = balloons->SpawnPointAt(ToScreenPixels(point));
-        if (world && DistanceToNearestEnemy(*world) > 2.0f) points.push_back(point);
+        if (world && DistanceToNearestEnemy(*world) > 2.0f && HasClearWayUp(*world)) points.push_back(point);
       }
     }
     // The rows go from the bottom up, so among points equally near the lock the lowest comes first.
@@ -168,6 +182,8 @@ class Bot {
       if (balloon->balloonValue >= StillNeeded(*lock)) break;
       const float radius = balloon->radius();
       if (DistanceToNearestEnemy(balloon->transform()->position()) < radius * 0.5f + kEnemyMargin) break;
+      // Any wider and it would wedge in the narrowest gap on its way up.
+      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f)) break;
       // A balloon that has stopped growing has no room left.
       if (radius > lastRadius + 1e-3f) {
         lastRadius = radius;

@@ -118,6 +118,8 @@ void CanvasMove::Init(int moves, bool withFadeOut, bool fromRevive) {
   if (containerCG) containerCG->setAlpha(1);
   SetCardTakesTouches(!fromRevive);
   if (container) container->setAnchoredPosition(kZero2);
+  // A fresh budget is no loss, whatever the copy of the scene left in the count before it.
+  isGameOver = false;
   setNumberOfMove(moves);
   if (fallingTextCanvasGroup) fallingTextCanvasGroup->setAlpha(0);
 
