@@ -42,8 +42,7 @@ void CanvasMove::Describe(Type<CanvasMove>& type) {
       .Field("goalText", &CanvasMove::goalText)
       .Field("onLowMove", &CanvasMove::onLowMove)
       .Field("CoinDestinationSagaMap", &CanvasMove::CoinDestinationSagaMap)
-      .Field("MoveDestinationSagaMap", &CanvasMove::MoveDestinationSagaMap)
-      .Property("numberOfMove", &CanvasMove::numberOfMove, &CanvasMove::setNumberOfMove);
+      .Field("MoveDestinationSagaMap", &CanvasMove::MoveDestinationSagaMap);
   type.Operation("Init", &CanvasMove::Init)
       .Operation("DOAnimStart", &CanvasMove::DOAnimStart)
       .Operation("OnClickedStart", &CanvasMove::OnClickedStart)
