@@ -1,5 +1,6 @@
 // The screens that stand beside a level, by touches: settings, the quit question, the home button and the back button.
 #include "framework/sound/sound_manager.h"
+#include "framework/wallet/currency_manager.h"
 #include "platform/storage/preferences.h"
 #include "playtests/menu_level.h"
 #include "ui/regional/exit_game_manager.h"
@@ -75,6 +76,31 @@ TEST_F(MenuScreens, TheBackButtonGivesTheLevelUpAndPlaysItAgain) {
     Do("until button Play 5");
     EXPECT_EQ(CurrentLevel::Get(), 1) << time;
   }
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+TEST_F(MenuScreens, WhereTheSdkHasItsOwnExitTheGameAsksNothing) {
+  Do(R"(sdk '{"regional": {"supportsExit": true}}')");
+  ReachLevel();
+  Do("calls\nback\nwait 0.3");
+  EXPECT_FALSE(ExitGameManager::isShowExitGame);
+  EXPECT_EQ(SdkCallsNamed(Do("calls")["calls"], "IsAdBeOpenInLevel", "exit_game"), 0);
+}
+
+TEST_F(MenuScreens, AVideoWithAReplayBonusPaysTwoHundredOnce) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  ReachLevel();
+  Do(R"(sdk '{"regional": {"ads": "playAgain"}}')");
+  Do("click Play\nclick Lose\nuntil button Revive 5\nwait 0.4\nclick Revive\nuntil text BONUS! 5\nwait 0.5");
+  EXPECT_EQ(CurrencyManager::Instance()->CurrentCoins(), 200);
+  Do("click OK\nwait 0.3");
+  EXPECT_EQ(CurrencyManager::Instance()->CurrentCoins(), 200);
+  EXPECT_TRUE(level()->gameHasStarted());
 }
 
 }  // namespace
