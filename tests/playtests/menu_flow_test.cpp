@@ -45,7 +45,12 @@ TEST_F(MenuFlow, ADoublePressOnNextAdvancesOneLevel) {
   Start();
   Do("click Win");
   ASSERT_TRUE(Shows("Next"));
-  Do("tap 0.5 0.729\ntap 0.5 0.729\nwait 0.5");
+  // Where the success panel has put its button.
+  std::string tap;
+  for (const auto& shown : Field("buttons")) {
+    if (shown["name"] == "Next") tap = fmt::format("tap {} {}", shown["x"].get<double>(), shown["y"].get<double>());
+  }
+  Do(tap + "\n" + tap + "\nwait 0.5");
   EXPECT_NE(ErrorOf("click Next"), "");
   WaitForNextLevel();
   EXPECT_EQ(CurrentLevel::Get(), 2);
