@@ -27,9 +27,10 @@ children:
   /// Plays a level that picks up `coins` and is won, and waits for the box to settle.
   void WinWith(int coins) {
     Do("until scene 3 20\nuntil button Play 20\nclick Play");
+    Do("wait 1\nshot /tmp/m-rewards-hud-play.png");
     for (int i = 0; i < coins; ++i) Do("click Coin");
     ASSERT_EQ(RewardManager::instance()->coinsEarned(), coins);
-    Do("click Win\nuntil text \"LEVEL COMPLETE\" 3\nwait 2.5");
+    Do("click Win\nwait 0.2\nshot /tmp/m-rewards-hud-win.png\nuntil text \"LEVEL COMPLETE\" 3\nwait 2.5");
   }
   void TakeTheVideoMultiplierOff() {
     Do(R"(sdk '{"publisher": {"records": {"ABTestList": {"NUMBER_OF_MOVE": false}}}}')");
