@@ -152,5 +152,40 @@ TEST_F(ClaimWithoutTheMovesRule, FliesTheCoinsInOnceOrSixTimesOverForAVideo) {
   EXPECT_EQ(Wallet(), 172);
 }
 
+class ClaimWithTheWheel : public Claim {
+ protected:
+  void WinWith(int coins) {
+    Do("until scene 3 20");
+    Flags::instance()->USE_CLAIM_WHEEL_BUTTON_MINI_GAME_->value = true;
+    Claim::WinWith(coins);
+  }
+};
+
+TEST_F(ClaimWithTheWheel, SwingsOverItsCoefficientsAndPaysAsTheBoxDoes) {
+  WinWith(8);
+  EXPECT_TRUE(Reachable("ClaimTimes"));
+  EXPECT_TRUE(Reachable("ClaimOnce"));
+  EXPECT_FALSE(Reachable("ClaimVideo"));
+  EXPECT_THAT(Field("texts"), testing::Contains("+8"));
+  // The offer follows the arrow; the box pays by its own five whatever the arrow points at.
+  std::set<std::string> offers;
+  for (int i = 0; i < 20; ++i) {
+    for (const std::string text : Field("texts")) {
+      if (text.starts_with("CLAIM")) offers.insert(text);
+    }
+    Do("wait 0.07");
+  }
+  EXPECT_GE(offers.size(), 3u);
+  Do("shot /tmp/m-rewards-wheel.png");
+  Watch("click ClaimTimes");
+  EXPECT_EQ(Wallet(), 40);
+  LeaveForTheNextLevel(2);
+
+  WinWith(3);
+  Do("click ClaimOnce");
+  LeaveForTheNextLevel(3);
+  EXPECT_EQ(Wallet(), 40);
+}
+
 }  // namespace
 }  // namespace zeppit
