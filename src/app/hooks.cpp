@@ -8,6 +8,8 @@
 #include "ui/menu/tap_anywhere_to_trigger_click_button.h"
 #include "ui/regional/exit_game_manager.h"
 
+#include "meta/saga/saga_map.h"
+
 namespace zeppit {
 namespace {
 
@@ -32,6 +34,7 @@ bool FillIn(Hooks& table) {
   table.pageIdx3 = [] { return ExitGameManager::pageIdx3; };
 
   // Meta progression.
+  table.forcedLevel = [] { return SagaMapManager::ForcedLevel; };
 
   return true;
 }

@@ -1,7 +1,7 @@
-// A level played the way a player meets it: the real game scene and sections, by touches.
+// A level played the way a player meets it: the shipped scenes and sections, by touches.
+#include <algorithm>
+
 #include "framework/game/current_level.h"
-#include "framework/game/level_manager.h"
-#include "framework/startup/lh_scene_manager.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "support/playtest.h"
@@ -11,34 +11,29 @@ namespace {
 
 using nlohmann::json;
 
-/// Stands in for the menus, which let the game scene in once the level list is ready.
-class LevelTestMenu : public Component {
-  void WhenCreated() override { KeepAlive(this); }
-  Routine BeforeFirstFrame() override {
-    while (!LevelManagerInterface::instance() || !LevelManagerInterface::instance()->isInit) co_await Frames(1);
-    LHSceneManager::_async2_to_3.Release();
-  }
-};
-REGISTER_TYPE(LevelTestMenu);
-
 class PlayedLevel : public Playtest {
  protected:
-  PlayedLevel() : Playtest("level_menu") {}
 
   /// Merges `sdk` into the stand-ins' answers, starts at `level` and waits for its first tap.
   void Launch(int level = 1, std::string_view sdk = "{}") {
-    Do(fmt::format("sdk '{}'", sdk));
+    std::string oneLine(sdk);
+    std::ranges::replace(oneLine, '\n', ' ');
+    Do(fmt::format("sdk '{}'", oneLine));
     if (level > 1) Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", level));
     Do("until phase waiting\nwait 1.5");
   }
-  /// Leaves the level by a button of the test menu, and waits for the next to wait for its tap.
+  /// Leaves the level by a button of the level-end panels, and waits for the next to wait for its tap.
   void Leave(std::string_view button) {
     const Ref<GameManager> old = manager();
-    Do(fmt::format("click {}", button));
+    Do(fmt::format("until button {} 20\nclick {}", button, button));
     ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
     Do("until phase waiting\nwait 1.5");
   }
   static Ref<GameManager> manager() { return GameManager::instance; }
+  /// The level counts as won once the coins of the left-over moves have flown in.
+  void ExpectLevelSoon(int level) {
+    EXPECT_TRUE(driver().WaitUntil([&] { return Field("level") == level; }, 15)) << "Still at level " << Field("level");
+  }
 };
 
 TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
@@ -56,7 +51,7 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
 TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour) {
   Launch();
   Do("win");
-  EXPECT_EQ(Field("level"), 2);
+  ExpectLevelSoon(2);
   Leave("Next");
   const std::vector<Ref<Level>>& sections = manager()->_levels;
   ASSERT_EQ(sections.size(), 4);
@@ -69,19 +64,21 @@ TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour
   EXPECT_LE(locks[0].get<int>(), 50);
   EXPECT_TRUE(manager()->GetLevelEnd());
   Do("win");
-  EXPECT_EQ(Field("level"), 3);
+  ExpectLevelSoon(3);
 }
 
 TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
-  Launch();
+  // The first level has no enemy, and more moves than its lock needs even with the smallest balloons.
+  Launch(2);
   Do("lose");
   EXPECT_EQ(Field("phase"), "lost");
-  Do("click Revive\nwait 0.5");
+  // The video plays before the level goes on.
+  Do("until button Revive 10\nclick Revive\nuntil phase playing 40");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("moves"), 5);
-  Do("lose");
+  Do("lose\nuntil button Close 10\nclick Close");
   Leave("Retry");
-  EXPECT_EQ(Field("level"), 1);
+  EXPECT_EQ(Field("level"), 2);
   Do("win");
 }
 
@@ -97,7 +94,7 @@ struct LevelWith : PlayedLevel, testing::WithParamInterface<FlagSet> {};
 TEST_P(LevelWith, AStackedLevelIsWonByTouches) {
   Launch(2, fmt::format(R"({{"publisher": {}}})", GetParam().publisher));
   Do("win");
-  EXPECT_EQ(Field("level"), 3);
+  ExpectLevelSoon(3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

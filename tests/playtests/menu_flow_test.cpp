@@ -18,6 +18,12 @@ class MenuFlow : public MenuPlaytest {
     Do("wait 0.4");
     return true;
   }
+  nlohmann::json Where(std::string_view button) {
+    for (const auto& shown : Field("buttons")) {
+      if (shown["name"] == button) return shown;
+    }
+    return {};
+  }
   bool Reachable(std::string_view button) {
     for (const auto& shown : Field("buttons")) {
       if (shown["name"] == button) return true;
@@ -45,7 +51,9 @@ TEST_F(MenuFlow, ADoublePressOnNextAdvancesOneLevel) {
   Start();
   Do("click Win");
   ASSERT_TRUE(Shows("Next"));
-  Do("tap 0.5 0.729\ntap 0.5 0.729\nwait 0.5");
+  const nlohmann::json next = Where("Next");
+  const std::string tap = fmt::format("tap {} {}", next["x"].get<double>(), next["y"].get<double>());
+  Do(tap + "\n" + tap + "\nwait 0.5");
   EXPECT_NE(ErrorOf("click Next"), "");
   WaitForNextLevel();
   EXPECT_EQ(CurrentLevel::Get(), 2);
