@@ -67,6 +67,17 @@ TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour
   ExpectLevelSoon(3);
 }
 
+TEST_F(PlayedLevel, TheFirstFiveLevelsAreWonOneAfterAnother) {
+  Launch();
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(manager()->_levels.size(), level == 1 ? 1 : 4);
+    Do("win");
+    ExpectLevelSoon(level + 1);
+    Leave("Next");
+  }
+}
+
 TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   // The first level has no enemy, and more moves than its lock needs even with the smallest balloons.
   Launch(2);
