@@ -1,6 +1,9 @@
 // Locks met the way a player meets them: worn down until they burst.
+#include "gameplay/locks/diamond_container.h"
+#include "gameplay/locks/end_script.h"
 #include "gameplay/locks/lock_in_game.h"
 #include "gameplay/locks/rope.h"
+#include "platform/physics/physics_3d.h"
 #include "support/playtest.h"
 
 namespace zeppit {
@@ -36,6 +39,25 @@ TEST_F(LockYard, CountsDownBalloonByBalloonAndBurstsAtZero) {
   EXPECT_FALSE(lock->lockInGame->transform()->IsChildOf(lock->transform()));
   Do("wait 6");
   EXPECT_FALSE(lock->lockInGame);
+}
+
+/// A finish line to build and blow apart, and a gem that a rising probe sends flying.
+struct FinishYard : Playtest {
+  FinishYard() : Playtest("locks", 95) {}
+};
+
+TEST_F(FinishYard, LaysAChequeredLineAndBlowsItApartWhileTheGemFliesOff) {
+  Do("wait 0.5\nclick Build\nwait 0.2");
+  const Ref<EndScript> line = FindComponent<EndScript>();
+  ASSERT_EQ(line->list.size(), 303u);
+  const Vector3 before = line->list.front()->position();
+  Do("click Blow\nwait 1");
+  EXPECT_GT(Length(line->list.front()->position() - before), 0.5f);
+  const Ref<DiamondContainer> gem = FindComponent<DiamondContainer>(Inactive::Include);
+  EXPECT_TRUE(gem->hasFlight);
+  Do("wait 4");
+  EXPECT_FALSE(gem->object()->activeSelf());
+  EXPECT_THAT(Field("texts"), testing::Contains("NO MORE MOVE"));
 }
 
 /// The first level, with a lock of 40.
