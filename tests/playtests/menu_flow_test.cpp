@@ -101,6 +101,32 @@ TEST_F(MenuFlow, ACountdownLeftAloneGivesWayToTheGameOverPanel) {
   EXPECT_FALSE(ContinueScreen::instance->object()->activeSelf());
 }
 
+TEST_F(MenuFlow, TwoOffersPressedAtOnceDoOnlyTheFirst) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Start();
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Retry"));
+  const nlohmann::json retry = Where("Retry");
+  Do("click Revive");
+  Do(fmt::format("tap {} {}", retry["x"].get<double>(), retry["y"].get<double>()));
+  ASSERT_TRUE(driver().WaitUntil([] { return level()->gameHasStarted(); }, 5));
+  Do("wait 2.5");
+  EXPECT_TRUE(level()->gameHasStarted());
+
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Skip"));
+  const nlohmann::json skip = Where("Skip");
+  Do("calls\nclick Retry");
+  Do(fmt::format("tap {} {}", skip["x"].get<double>(), skip["y"].get<double>()));
+  EXPECT_EQ(Do("calls")["calls"].dump().find("pass_mfzs"), std::string::npos);
+  WaitForNextLevel();
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+}
+
 struct VideoOutcome {
   const char* name;
   const char* ads;
