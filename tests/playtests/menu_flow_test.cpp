@@ -32,7 +32,7 @@ class MenuFlow : public MenuPlaytest {
   }
 };
 
-TEST_F(MenuFlow, AWinLeadsToTheNextLevelEachTime) {
+TEST_F(MenuFlow, SmokeAWinLeadsToTheNextLevelEachTime) {
   for (int played = 1; played <= 2; ++played) {
     Start();
     EXPECT_TRUE(level()->gameHasStarted());
