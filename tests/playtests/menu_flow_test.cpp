@@ -127,6 +127,24 @@ TEST_F(MenuFlow, TwoOffersPressedAtOnceDoOnlyTheFirst) {
   EXPECT_EQ(CurrentLevel::Get(), 2);
 }
 
+TEST_F(MenuFlow, RetryThenReviveAtOnceOnlyRetries) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Start();
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Retry"));
+  const nlohmann::json revive = Where("Revive");
+  ASSERT_FALSE(revive.is_null());
+  Do("calls\nclick Retry");
+  Do(fmt::format("tap {} {}", revive["x"].get<double>(), revive["y"].get<double>()));
+  EXPECT_EQ(Do("calls")["calls"].dump().find("revive_video"), std::string::npos);
+  WaitForNextLevel();
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+  Start();
+  EXPECT_TRUE(level()->gameHasStarted());
+}
+
 struct VideoOutcome {
   const char* name;
   const char* ads;
