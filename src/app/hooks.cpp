@@ -1,5 +1,8 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
+#include "gameplay/balloons/lh_pool_manager.h"
+
+#include "gameplay/balloons/lh_pool_manager.h"
 
 #include "ui/menu/i_menu_manager.h"
 #include "ui/menu/tap_anywhere_to_trigger_click_button.h"
@@ -8,8 +11,14 @@
 namespace zeppit {
 namespace {
 
-bool FillIn([[maybe_unused]] Hooks& table) {
+bool FillIn(Hooks& table) {
   // Gameplay.
+  table.despawnAllPools = [] {
+    if (LHPoolManager::instance) LHPoolManager::instance->DespawnAll();
+  };
+  table.poolParent = []() -> Transform* {
+    return LHPoolManager::instance ? LHPoolManager::instance->transform() : nullptr;
+  };
 
   // Menus.
   table.animOutTextComboCount = [](float duration, float delay) {

@@ -18,6 +18,12 @@ class MenuFlow : public MenuPlaytest {
     Do("wait 0.4");
     return true;
   }
+  nlohmann::json Where(std::string_view button) {
+    for (const auto& shown : Field("buttons")) {
+      if (shown["name"] == button) return shown;
+    }
+    return {};
+  }
   bool Reachable(std::string_view button) {
     for (const auto& shown : Field("buttons")) {
       if (shown["name"] == button) return true;
@@ -45,11 +51,8 @@ TEST_F(MenuFlow, ADoublePressOnNextAdvancesOneLevel) {
   Start();
   Do("click Win");
   ASSERT_TRUE(Shows("Next"));
-  // Where the success panel has put its button.
-  std::string tap;
-  for (const auto& shown : Field("buttons")) {
-    if (shown["name"] == "Next") tap = fmt::format("tap {} {}", shown["x"].get<double>(), shown["y"].get<double>());
-  }
+  const nlohmann::json next = Where("Next");
+  const std::string tap = fmt::format("tap {} {}", next["x"].get<double>(), next["y"].get<double>());
   Do(tap + "\n" + tap + "\nwait 0.5");
   EXPECT_NE(ErrorOf("click Next"), "");
   WaitForNextLevel();

@@ -33,8 +33,7 @@ bool Names(const ReachableButton& button, std::string_view wanted) {
 }
 
 /// A level is up, has not begun and has not ended, and nothing covers the screen.
-bool LevelWaits(Driver& driver) {
-  if (CommandTable::Shared().fields.contains("phase")) return driver.Field("phase") == "waiting";
+bool LevelWaits() {
   const Ref<IGameManager> level = FindComponent<IGameManager>();
   return level && !level->gameHasStarted() && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0;
 }
@@ -57,7 +56,7 @@ void Advance(Command& command) {
   Driver& driver = command.driver;
   int presses = 0;
   double waited = 0;
-  while (!LevelWaits(driver)) {
+  while (!LevelWaits()) {
     if (waited > kLongestAdvance) {
       throw CommandFailed(fmt::format("No level waited for its first tap within {} seconds.", kLongestAdvance));
     }

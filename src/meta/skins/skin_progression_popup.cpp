@@ -49,7 +49,8 @@ void SkinProgressionPopup::Describe(Type<SkinProgressionPopup>& type) {
       .Field("Icons", &SkinProgressionPopup::Icons);
   type.Operation("Hide", &SkinProgressionPopup::Hide)
       .Operation("OnRVClicked", &SkinProgressionPopup::OnRVClicked)
-      .Operation("OnNoThanksClicked", &SkinProgressionPopup::OnNoThanksClicked);
+      .Operation("OnNoThanksClicked", &SkinProgressionPopup::OnNoThanksClicked)
+      .Operation("Show", &SkinProgressionPopup::Open);
 }
 
 int SkinProgressionPopup::StepsNeeded() { return LockedShapes().size() < 3 ? 10 : 4; }
