@@ -2,7 +2,11 @@
 #include "meta/shop/shop.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
+#include "meta/shop/shop_screen.h"
+#include "meta/skins/skin_progression_popup.h"
+#include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "support/game_process.h"
 #include "support/playtest.h"
@@ -10,6 +14,7 @@
 namespace zeppit {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::Not;
 
@@ -27,7 +32,10 @@ class ShopPlay : public Playtest {
   ShopPlay() : Playtest("shop") {}
 };
 
-TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
+/// Also runs under the sanitizers.
+using ShopSmoke = ShopPlay;
+
+TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   Do("pref int Ravelo.Currency.Current 700\nwait 3\nclick OpenColors\nwait 0.5");
   EXPECT_THAT(Field("texts"), Contains("300"));
   EXPECT_THAT(ButtonNames(Do("state")), Not(Contains("Coral")));
@@ -47,6 +55,26 @@ TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   // Too poor for the next one: the button does nothing.
   Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5\nclick OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
+}
+
+TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
+  Do("pref int Ravelo.Currency.Current 300\nwait 3");
+  Instantiate(LoadResource<SceneObject>("shop/ShopScreen"));
+  Do("wait 0.1");
+  Do("click OpenColors\nwait 0.5\nclick Price\nwait 3");
+  EXPECT_EQ(Shop::GetUnlockedItems(Shop::kColors).size(), 2u);
+  EXPECT_EQ(FindComponents<ShopVisual>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(ShopPlay, TheShopTheSkinPopupAndTheUpgradesOutliveTheMenuScene) {
+  Do("wait 3");
+  Scenes::Load(4);
+  Do("until scene 4\nwait 0.5");
+  EXPECT_TRUE(FindComponent<ShopVisual>(Inactive::Include));
+  EXPECT_TRUE(FindComponent<SkinProgressionPopup>(Inactive::Include));
+  EXPECT_TRUE(IncrementalManager::Instance());
+  ASSERT_TRUE(ShopManager::Instance());
+  EXPECT_TRUE(Shop::askToPay);
 }
 
 TEST_F(ShopPlay, TheRouletteRunsOverLockedTilesAndEndsOnTheOneBought) {
@@ -164,6 +192,25 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+namespace fs = std::filesystem;
+
+struct ShopShapes : Playtest {
+  ShopShapes() : Playtest("shop_extras", 92) {}
+};
+
+TEST_F(ShopShapes, EveryShapeDrawsInEveryColour) {
+  TemporaryFolder folder;
+  Do("wait 0.5\nshot " + (folder.path() / "shapes.png").string());
+  EXPECT_GT(fs::file_size(folder.path() / "shapes.png"), 10'000u);
 }
 
 }  // namespace

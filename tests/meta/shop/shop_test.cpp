@@ -196,6 +196,9 @@ TEST_F(ShopSaves, PurchasesSurviveARestartInTheSavedFormat) {
   EXPECT_EQ(nlohmann::json::parse(items)["itemProgresses"][1],
             nlohmann::json::parse(R"({"configId": 2, "currentValue": 1.0, "isUsed": true})"));
   EXPECT_EQ(nlohmann::json::parse(File("PRESELECTED_ITEM_SAVE.json"))["preSelectedItemDataList"].size(), 2u);
+  // A file written by hand, with blanks and a last line break, reads the same.
+  Damage("ITEM_SAVE.json", nlohmann::json::parse(items).dump(2) + "\n");
+  ExpectBought(Load());
 }
 
 TEST_F(ShopSaves, ACutOrDamagedFileGivesWayToThePreviousGoodCopy) {
