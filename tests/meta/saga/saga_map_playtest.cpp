@@ -91,8 +91,9 @@ TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
   BackHome();
   EXPECT_FALSE(FindObject("Strip"));
   Do("shot /tmp/x-board-nomap.png\nclick Shop\nwait 1");
-  EXPECT_TRUE(FindObject("ShopScreen", Inactive::Include)) << "the shop screen is gone";
-  Do("click PLAY\nuntil scene 3");
+  EXPECT_THAT(Field("texts"), Contains("SHAPES"));
+  EXPECT_THAT(ErrorOf("click PLAY"), testing::HasSubstr("covered"));
+  Do("click Close\nwait 1\nclick PLAY\nuntil scene 3");
   EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
   EXPECT_EQ(Field("level"), 7);
 }
