@@ -49,6 +49,16 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
   EXPECT_EQ(Field("phase"), "playing");
 }
 
+/// Also runs under the sanitizers.
+using PlayedLevelSmoke = PlayedLevel;
+
+TEST_F(PlayedLevelSmoke, TheFirstLevelIsWonByTouchesAndCounted) {
+  Launch();
+  Do("win");
+  ExpectLevelSoon(2);
+  EXPECT_EQ(Field("faults"), 0);
+}
+
 TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour) {
   Launch();
   Do("win");
