@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/game/current_level.h"
+#include "framework/game/main_camera_parent.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "support/playtest.h"
@@ -13,7 +14,6 @@ using nlohmann::json;
 
 class PlayedLevel : public Playtest {
  protected:
-
   /// Merges `sdk` into the stand-ins' answers, starts at `level` and waits for its first tap.
   void Launch(int level = 1, std::string_view sdk = "{}") {
     std::string oneLine(sdk);
@@ -41,11 +41,22 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
   EXPECT_EQ(Field("level"), 1);
   EXPECT_EQ(Field("section"), 0);
   EXPECT_EQ(manager()->_levels.size(), 1);
+  EXPECT_EQ(Field("moves"), 12);
   Do("wait 2");
   EXPECT_EQ(Field("phase"), "waiting");
   EXPECT_EQ(Field("balloons").size(), 0);
   Do("tap 0.5 0.75\nwait 0.2");
   EXPECT_EQ(Field("phase"), "playing");
+}
+
+/// Also runs under the sanitizers.
+using PlayedLevelSmoke = PlayedLevel;
+
+TEST_F(PlayedLevelSmoke, TheFirstLevelIsWonByTouchesAndCounted) {
+  Launch();
+  Do("win");
+  ExpectLevelSoon(2);
+  EXPECT_EQ(Field("faults"), 0);
 }
 
 TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour) {
@@ -55,9 +66,18 @@ TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour
   Leave("Next");
   const std::vector<Ref<Level>>& sections = manager()->_levels;
   ASSERT_EQ(sections.size(), 4);
+  // Each section is twice the one below, and starts where that one ends, a quarter of a unit lower.
+  const float heights[] = {0, 19.25f, 57.75f, 134.75f};
   for (std::size_t i = 0; i < sections.size(); ++i) {
     EXPECT_FLOAT_EQ(sections[i]->transform()->localScale().x, static_cast<float>(1 << i)) << i;
+    EXPECT_FLOAT_EQ(sections[i]->transform()->position().y, heights[i]) << i;
   }
+  // The camera shows the stack from its top and comes down to the first section, at its own size.
+  const Transform* rig = MainCameraParent::instance->transform();
+  EXPECT_GT(rig->localScale().x, 1.25f);
+  Do("wait 5");
+  EXPECT_FLOAT_EQ(rig->localScale().x, 1);
+  EXPECT_NEAR(rig->position().y, 0, 1e-3);
   const json locks = Field("locks");
   ASSERT_EQ(locks.size(), 4);
   for (std::size_t i = 1; i < locks.size(); ++i) EXPECT_GT(locks[i].get<int>(), locks[i - 1].get<int>()) << i;
@@ -90,6 +110,7 @@ TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   Do("lose\nuntil button Close 10\nclick Close");
   Leave("Retry");
   EXPECT_EQ(Field("level"), 2);
+  EXPECT_EQ(Field("prefs")["int"]["numberOfTry 2"], 2);
   Do("win");
 }
 

@@ -85,5 +85,18 @@ TEST_F(SagaMapPlaytest, TheStripHoldsFortyLevelsRoundTheCurrentOneOrAllFromTheFi
   EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
 }
 
+TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
+  Do("sdk '{\"publisher\": {\"records\": {\"ABTestList\": null}}}'");
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 3\nwait 1");
+  BackHome();
+  EXPECT_FALSE(FindObject("Strip"));
+  Do("shot /tmp/x-board-nomap.png\nclick Shop\nwait 1");
+  EXPECT_THAT(Field("texts"), Contains("SHAPES"));
+  EXPECT_THAT(ErrorOf("click PLAY"), testing::HasSubstr("covered"));
+  Do("click Close\nwait 1\nclick PLAY\nuntil scene 3");
+  EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
+  EXPECT_EQ(Field("level"), 7);
+}
+
 }  // namespace
 }  // namespace zeppit

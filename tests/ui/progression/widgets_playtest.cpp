@@ -13,6 +13,10 @@ namespace {
 
 class ProgressionWidgets : public Playtest {
  protected:
+  /// Takes a screenshot into the folder that ZEPPIT_LOOK names, for whoever wants to see the screen.
+  void Look(std::string_view name) {
+    if (const char* folder = std::getenv("ZEPPIT_LOOK")) Do(fmt::format("shot {}/{}.png", folder, name));
+  }
   ProgressionWidgets() : Playtest("progression_widgets", 94) {}
 
   bool Reachable(std::string_view button) {
@@ -30,7 +34,8 @@ TEST_F(ProgressionWidgets, AGearFoldsItsColumnOutAndAwayAgain) {
   Do("until button Gear\nwait 0.5");
   EXPECT_EQ(Group("Options/Column/Sound")->alpha(), 0);
   EXPECT_FALSE(Group("Options/Column/Sound")->interactable());
-  Do("click Gear\nwait 0.5\nshot /tmp/m-rewards-options.png");
+  Do("click Gear\nwait 0.5");
+  Look("options");
   EXPECT_EQ(Group("Options/Column/Sound")->alpha(), 1);
   EXPECT_TRUE(Reachable("Sound"));
   // An open column is drawn over everything else.
@@ -71,7 +76,8 @@ TEST_F(ProgressionWidgets, TheBonusStripMarksTheLevelsOfItsCycle) {
     EXPECT_EQ(bonus->list.back()->transform()->localScale().x, 1.4f) << "the bonus level always stands out";
     EXPECT_THAT(Field("texts"), testing::Contains(fmt::format("LEVEL {}", at.level)));
   }
-  Do("wait 0.5\nshot /tmp/m-rewards-strip.png");
+  Do("wait 0.5");
+  Look("strip");
 }
 
 TEST_F(ProgressionWidgets, RacersRunAlongTheTrackAndStopAtItsEnd) {
@@ -96,7 +102,9 @@ TEST_F(ProgressionWidgets, RacersRunAlongTheTrackAndStopAtItsEnd) {
 TEST_F(ProgressionWidgets, PaperConfettiJumpsAndFadesAndAPressIsSquashedOnce) {
   Do("until button THROW\nclick THROW");
   EXPECT_NE(ErrorOf("click THROW"), "") << "deaf while it squashes";
-  Do("wait 1.2\nshot /tmp/m-rewards-paper.png\nwait 4");
+  Do("wait 1.2");
+  Look("paper");
+  Do("wait 4");
   for (const char* bit : {"Paper/Bits/A", "Paper/Bits/F"}) {
     EXPECT_EQ(FindObject(bit)->transform()->localScale().x, 0) << bit;
   }

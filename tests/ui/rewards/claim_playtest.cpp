@@ -11,6 +11,10 @@ namespace {
 
 class Claim : public MenuPlaytest {
  protected:
+  /// Takes a screenshot into the folder that ZEPPIT_LOOK names, for whoever wants to see the screen.
+  void Look(std::string_view name) {
+    if (const char* folder = std::getenv("ZEPPIT_LOOK")) Do(fmt::format("shot {}/{}.png", folder, name));
+  }
   Claim() {
     // A button in the middle of the field that picks up one coin.
     std::ofstream(options.overlay / "scenes/3_game/91_CoinButton.yaml") << R"(
@@ -27,10 +31,13 @@ children:
   /// Plays a level that picks up `coins` and is won, and waits for the box to settle.
   void WinWith(int coins) {
     Do("until scene 3 20\nuntil button Play 20\nclick Play");
-    Do("wait 1\nshot /tmp/m-rewards-hud-play.png");
+    Do("wait 1");
+    Look("hud-play");
     for (int i = 0; i < coins; ++i) Do("click Coin");
     ASSERT_EQ(RewardManager::instance()->coinsEarned(), coins);
-    Do("click Win\nwait 0.2\nshot /tmp/m-rewards-hud-win.png\nuntil text \"LEVEL COMPLETE\" 3\nwait 2.5");
+    Do("click Win\nwait 0.2");
+    Look("hud-win");
+    Do("until text \"LEVEL COMPLETE\" 3\nwait 2.5");
   }
   void TakeTheVideoMultiplierOff() {
     Do(R"(sdk '{"publisher": {"records": {"ABTestList": {"NUMBER_OF_MOVE": false}}}}')");
@@ -69,7 +76,7 @@ TEST_F(Claim, GoesOnOrPaysFiveTimesTheCoinsForAVideoEachLevel) {
   WinWith(12);
   EXPECT_THAT(Field("texts"), testing::Contains("12"));
   EXPECT_THAT(Field("texts"), testing::Contains("60"));
-  Do("shot /tmp/m-rewards-claim-box.png");
+  Look("claim-box");
   Do("click Next");
   LeaveForTheNextLevel(2);
   EXPECT_EQ(Wallet(), 100);
@@ -77,7 +84,7 @@ TEST_F(Claim, GoesOnOrPaysFiveTimesTheCoinsForAVideoEachLevel) {
   WinWith(10);
   Watch();
   EXPECT_EQ(Wallet(), 150);
-  Do("shot /tmp/m-rewards-claim-count.png");
+  Look("claim-count");
   LeaveForTheNextLevel(3);
   EXPECT_EQ(Wallet(), 150);
 }
@@ -138,7 +145,8 @@ class ClaimWithoutTheMovesRule : public Claim {
 TEST_F(ClaimWithoutTheMovesRule, FliesTheCoinsInOnceOrSixTimesOverForAVideo) {
   Do("pref int Ravelo.Currency.Current 100");
   WinWith(12);
-  Do("click Next\nwait 1.2\nshot /tmp/m-rewards-claim-flight.png");
+  Do("click Next\nwait 1.2");
+  Look("claim-flight");
   EXPECT_GT(Wallet(), 100);
   EXPECT_LT(Wallet(), 112);
   LeaveForTheNextLevel(2);
@@ -176,7 +184,7 @@ TEST_F(ClaimWithTheWheel, SwingsOverItsCoefficientsAndPaysAsTheBoxDoes) {
     Do("wait 0.07");
   }
   EXPECT_GE(offers.size(), 3u);
-  Do("shot /tmp/m-rewards-wheel.png");
+  Look("wheel");
   Watch("click ClaimTimes");
   EXPECT_EQ(Wallet(), 40);
   LeaveForTheNextLevel(2);
