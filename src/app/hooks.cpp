@@ -1,12 +1,11 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
-#include "gameplay/balloons/lh_pool_manager.h"
 
 #include "gameplay/balloons/lh_pool_manager.h"
-
 #include "ui/menu/i_menu_manager.h"
 #include "ui/menu/tap_anywhere_to_trigger_click_button.h"
 #include "ui/regional/exit_game_manager.h"
+#include "ui/rewards/reward_manager.h"
 
 namespace zeppit {
 namespace {
@@ -30,6 +29,11 @@ bool FillIn(Hooks& table) {
   table.unsubscribeTapAnywhereButtons = [] { TapAnywhereToTriggerClickButton::UnsubscribeAll(); };
   table.showAgainVideo = [] { ExitGameManager::ShowAgainVideo(); };
   table.pageIdx3 = [] { return ExitGameManager::pageIdx3; };
+  table.coinsEarned = []() -> std::optional<int> {
+    const Ref<RewardManager> rewards = RewardManager::instance();
+    if (!rewards) return std::nullopt;
+    return rewards->coinsEarned();
+  };
 
   // Meta progression.
 

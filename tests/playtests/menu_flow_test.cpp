@@ -32,7 +32,7 @@ class MenuFlow : public MenuPlaytest {
   }
 };
 
-TEST_F(MenuFlow, AWinLeadsToTheNextLevelEachTime) {
+TEST_F(MenuFlow, SmokeAWinLeadsToTheNextLevelEachTime) {
   for (int played = 1; played <= 2; ++played) {
     Start();
     EXPECT_TRUE(level()->gameHasStarted());
@@ -99,6 +99,50 @@ TEST_F(MenuFlow, ACountdownLeftAloneGivesWayToTheGameOverPanel) {
   Do("wait 0.5");
   ASSERT_TRUE(Shows("Retry"));
   EXPECT_FALSE(ContinueScreen::instance->object()->activeSelf());
+}
+
+TEST_F(MenuFlow, TwoOffersPressedAtOnceDoOnlyTheFirst) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Start();
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Retry"));
+  const nlohmann::json retry = Where("Retry");
+  Do("click Revive");
+  Do(fmt::format("tap {} {}", retry["x"].get<double>(), retry["y"].get<double>()));
+  ASSERT_TRUE(driver().WaitUntil([] { return level()->gameHasStarted(); }, 5));
+  Do("wait 2.5");
+  EXPECT_TRUE(level()->gameHasStarted());
+
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Skip"));
+  const nlohmann::json skip = Where("Skip");
+  Do("calls\nclick Retry");
+  Do(fmt::format("tap {} {}", skip["x"].get<double>(), skip["y"].get<double>()));
+  EXPECT_EQ(Do("calls")["calls"].dump().find("pass_mfzs"), std::string::npos);
+  WaitForNextLevel();
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+}
+
+TEST_F(MenuFlow, RetryThenReviveAtOnceOnlyRetries) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Start();
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Retry"));
+  const nlohmann::json revive = Where("Revive");
+  ASSERT_FALSE(revive.is_null());
+  Do("calls\nclick Retry");
+  Do(fmt::format("tap {} {}", revive["x"].get<double>(), revive["y"].get<double>()));
+  EXPECT_EQ(Do("calls")["calls"].dump().find("revive_video"), std::string::npos);
+  WaitForNextLevel();
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+  Start();
+  EXPECT_TRUE(level()->gameHasStarted());
 }
 
 struct VideoOutcome {

@@ -10,6 +10,12 @@ namespace {
 
 class MenuScreens : public MenuPlaytest {
  protected:
+  bool Reachable(std::string_view button) {
+    for (const auto& shown : Field("buttons")) {
+      if (shown["name"] == button) return true;
+    }
+    return false;
+  }
   void ReachLevel() { Do("until scene 3 20\nuntil button Play 20\nwait 0.5"); }
   int SdkCallsNamed(const nlohmann::json& calls, std::string_view name, std::string_view argument) {
     int count = 0;
@@ -33,6 +39,19 @@ TEST_F(MenuScreens, SettingsSwitchTheSoundAndCloseEachTime) {
     EXPECT_TRUE(FindObject("Play")) << time;
   }
   Do("click Play");
+  EXPECT_TRUE(level()->gameHasStarted());
+}
+
+TEST_F(MenuScreens, ThePrivacyPagesOpenOverTheSettingsAndLeadBackToThem) {
+  ReachLevel();
+  Do("click Settings\nwait 0.5");
+  for (const char* page : {"Privacy", "Agreement", "PrivacySettings"}) {
+    Do(fmt::format("click {}\nwait 0.5", page));
+    ASSERT_TRUE(Reachable("CloseCard") || Reachable("Close")) << page;
+    Do(Reachable("CloseCard") ? "click CloseCard\nwait 0.5" : "wait 0.1");
+    EXPECT_TRUE(ExitGameManager::settingPanelShow) << page;
+  }
+  Do("click OK\nwait 0.3\nclick Play");
   EXPECT_TRUE(level()->gameHasStarted());
 }
 

@@ -19,7 +19,8 @@ constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
 
 /// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels.
-constexpr std::array kWayOn{"Next", "NoThanks", "Claim", "Retry", "Cancel", "Close", "Done", "Take", "OK", "PLAY ON"};
+constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "Retry",  "Cancel",
+                            "Close", "Done",     "Take",     "OK",    "PLAY ON"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
