@@ -1,12 +1,13 @@
 // Ties the framework's calls upward to the layers that answer them.
 #include "framework/game/hooks.h"
-#include "gameplay/balloons/lh_pool_manager.h"
 
 #include "gameplay/balloons/lh_pool_manager.h"
-
 #include "ui/menu/i_menu_manager.h"
 #include "ui/menu/tap_anywhere_to_trigger_click_button.h"
 #include "ui/regional/exit_game_manager.h"
+#include "ui/rewards/reward_manager.h"
+
+#include "meta/saga/saga_map.h"
 
 namespace zeppit {
 namespace {
@@ -30,8 +31,14 @@ bool FillIn(Hooks& table) {
   table.unsubscribeTapAnywhereButtons = [] { TapAnywhereToTriggerClickButton::UnsubscribeAll(); };
   table.showAgainVideo = [] { ExitGameManager::ShowAgainVideo(); };
   table.pageIdx3 = [] { return ExitGameManager::pageIdx3; };
+  table.coinsEarned = []() -> std::optional<int> {
+    const Ref<RewardManager> rewards = RewardManager::instance();
+    if (!rewards) return std::nullopt;
+    return rewards->coinsEarned();
+  };
 
   // Meta progression.
+  table.forcedLevel = [] { return SagaMapManager::ForcedLevel; };
 
   return true;
 }

@@ -18,6 +18,12 @@ class MenuFlow : public MenuPlaytest {
     Do("wait 0.4");
     return true;
   }
+  nlohmann::json Where(std::string_view button) {
+    for (const auto& shown : Field("buttons")) {
+      if (shown["name"] == button) return shown;
+    }
+    return {};
+  }
   bool Reachable(std::string_view button) {
     for (const auto& shown : Field("buttons")) {
       if (shown["name"] == button) return true;
@@ -26,7 +32,7 @@ class MenuFlow : public MenuPlaytest {
   }
 };
 
-TEST_F(MenuFlow, AWinLeadsToTheNextLevelEachTime) {
+TEST_F(MenuFlow, SmokeAWinLeadsToTheNextLevelEachTime) {
   for (int played = 1; played <= 2; ++played) {
     Start();
     EXPECT_TRUE(level()->gameHasStarted());
@@ -45,7 +51,9 @@ TEST_F(MenuFlow, ADoublePressOnNextAdvancesOneLevel) {
   Start();
   Do("click Win");
   ASSERT_TRUE(Shows("Next"));
-  Do("tap 0.5 0.729\ntap 0.5 0.729\nwait 0.5");
+  const nlohmann::json next = Where("Next");
+  const std::string tap = fmt::format("tap {} {}", next["x"].get<double>(), next["y"].get<double>());
+  Do(tap + "\n" + tap + "\nwait 0.5");
   EXPECT_NE(ErrorOf("click Next"), "");
   WaitForNextLevel();
   EXPECT_EQ(CurrentLevel::Get(), 2);
@@ -91,6 +99,50 @@ TEST_F(MenuFlow, ACountdownLeftAloneGivesWayToTheGameOverPanel) {
   Do("wait 0.5");
   ASSERT_TRUE(Shows("Retry"));
   EXPECT_FALSE(ContinueScreen::instance->object()->activeSelf());
+}
+
+TEST_F(MenuFlow, TwoOffersPressedAtOnceDoOnlyTheFirst) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Start();
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Retry"));
+  const nlohmann::json retry = Where("Retry");
+  Do("click Revive");
+  Do(fmt::format("tap {} {}", retry["x"].get<double>(), retry["y"].get<double>()));
+  ASSERT_TRUE(driver().WaitUntil([] { return level()->gameHasStarted(); }, 5));
+  Do("wait 2.5");
+  EXPECT_TRUE(level()->gameHasStarted());
+
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Skip"));
+  const nlohmann::json skip = Where("Skip");
+  Do("calls\nclick Retry");
+  Do(fmt::format("tap {} {}", skip["x"].get<double>(), skip["y"].get<double>()));
+  EXPECT_EQ(Do("calls")["calls"].dump().find("pass_mfzs"), std::string::npos);
+  WaitForNextLevel();
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+}
+
+TEST_F(MenuFlow, RetryThenReviveAtOnceOnlyRetries) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Start();
+  Do("click Lose");
+  ASSERT_TRUE(Shows("Close"));
+  Do("click Close");
+  ASSERT_TRUE(Shows("Retry"));
+  const nlohmann::json revive = Where("Revive");
+  ASSERT_FALSE(revive.is_null());
+  Do("calls\nclick Retry");
+  Do(fmt::format("tap {} {}", revive["x"].get<double>(), revive["y"].get<double>()));
+  EXPECT_EQ(Do("calls")["calls"].dump().find("revive_video"), std::string::npos);
+  WaitForNextLevel();
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+  Start();
+  EXPECT_TRUE(level()->gameHasStarted());
 }
 
 struct VideoOutcome {

@@ -53,6 +53,10 @@ class MenuTestLevel : public IGameManager {
     LHFrumo::canShowPopupContinue = true;
     DOAwake();
   }
+  Routine BeforeFirstFrame() override {
+    co_await IGameManager::BeforeFirstFrame();
+    initMenuManager->Raise(CurrentLevel::Get(), 1);
+  }
 };
 
 /// The shipped menus, with the game scene's own roots left out in favour of the test level.

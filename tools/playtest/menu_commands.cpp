@@ -19,7 +19,8 @@ constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
 
 /// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels.
-constexpr std::array kWayOn{"Next", "NoThanks", "Claim", "Retry", "Cancel", "Close", "Done", "Take", "OK", "PLAY ON"};
+constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "Retry",  "Cancel",
+                            "Close", "Done",     "Take",     "OK",    "PLAY ON"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -33,8 +34,7 @@ bool Names(const ReachableButton& button, std::string_view wanted) {
 }
 
 /// A level is up, has not begun and has not ended, and nothing covers the screen.
-bool LevelWaits(Driver& driver) {
-  if (CommandTable::Shared().fields.contains("phase")) return driver.Field("phase") == "waiting";
+bool LevelWaits() {
   const Ref<IGameManager> level = FindComponent<IGameManager>();
   return level && !level->gameHasStarted() && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0;
 }
@@ -57,7 +57,7 @@ void Advance(Command& command) {
   Driver& driver = command.driver;
   int presses = 0;
   double waited = 0;
-  while (!LevelWaits(driver)) {
+  while (!LevelWaits()) {
     if (waited > kLongestAdvance) {
       throw CommandFailed(fmt::format("No level waited for its first tap within {} seconds.", kLongestAdvance));
     }

@@ -40,7 +40,10 @@ constexpr float kReloadDelay = 1.0f / 60.0f;
 
 GlobalVariables& Globals() { return *GlobalVariables::instance(); }
 
-int CoinsEarned() { return hooks().coinsEarned().value_or(0); }
+int CoinsEarned() {
+  const Ref<RewardManager> rewards = RewardManager::instance();
+  return rewards ? rewards->coinsEarned() : 0;
+}
 
 void CollectCoins(int count) {
   if (!RewardManager::instance()) return;

@@ -152,6 +152,7 @@ void MenuManagerSettings::Describe(Type<MenuManagerSettings>& type) {
       .Field("displayTextLevel", &S::displayTextLevel)
       .Field("displayTextScore", &S::displayTextScore)
       .Field("bonusLevelBandeauColor", &S::bonusLevelBandeauColor)
+      .Field("bonusLevelProgressionBackColor", &S::bonusLevelProgressionBackColor)
       .Field("bonusLevelProgressionFillColor", &S::bonusLevelProgressionFillColor)
       .Field("animScaleButton", &S::animScaleButton);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
+#include "framework/utilities/lh_localization_manager.h"
 #include "gameplay/level/game_manager.h"
 #include "meta/home/skip_level_rv_button.h"
 #include "platform/animation/animate.h"
@@ -159,7 +160,7 @@ void UIPanelGameOver::DoAnimPanel() {
 void UIPanelGameOver::GameOverWhy(const std::string& s) {
   if (!tutoGameOver) return;
   tutoGameOver->object()->SetActive(!s.empty());
-  if (!s.empty()) tutoGameOver->setText(s);
+  if (!s.empty()) tutoGameOver->setText(LHLocalizationManager::Translate(s));
 }
 
 }  // namespace zeppit

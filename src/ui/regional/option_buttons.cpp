@@ -24,6 +24,7 @@ REGISTER_TYPE(ButtonInstagram);
 REGISTER_TYPE(GameBgmManager);
 
 void ButtonSounds::Describe(Type<ButtonSounds>& type) {
+  type.Base<GridTopLeftElement>();
   type.Field("buttonIsOn", &ButtonSounds::buttonIsOn).Field("buttonIsOff", &ButtonSounds::buttonIsOff);
   type.Operation("OnClicked", &ButtonSounds::OnClicked);
 }
@@ -46,6 +47,7 @@ void ButtonSounds::OnClicked() {
 }
 
 void ButtonVibrate::Describe(Type<ButtonVibrate>& type) {
+  type.Base<GridTopLeftElement>();
   type.Field("phone", &ButtonVibrate::phone)
       .Field("vibrateLeft", &ButtonVibrate::vibrateLeft)
       .Field("vibrateRight", &ButtonVibrate::vibrateRight)
@@ -82,6 +84,7 @@ void ButtonVibrate::OnClicked() {
 }
 
 void ButtonInstagram::Describe(Type<ButtonInstagram>& type) {
+  type.Base<GridTopLeftElement>();
   type.Field("address", &ButtonInstagram::address);
   type.Operation("OnClicked", &ButtonInstagram::OnClicked);
 }

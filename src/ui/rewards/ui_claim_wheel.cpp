@@ -70,6 +70,8 @@ void UIClaimWheel::BuildPie() {
     realRatios[i] = sum > 0 ? ratios[i] / sum : 0;
     if (arcPrefab) {
       const Ref<ArcShape> arc = Instantiate(arcPrefab, pieParent);
+      // Under everything else of the wheel, the arrow above all.
+      arc->transform()->setSiblingIndex(static_cast<int>(i));
       arc->object()->SetActive(true);
       // The wheel is the upper half of the disc, from its left (a quarter turn before the top) to its right.
       arc->baseAngle = end / 360.0f - 0.25f;
@@ -83,6 +85,7 @@ void UIClaimWheel::BuildPie() {
 
   for (size_t j = 0; j < count && textPrefab; ++j) {
     const Ref<Label> label = Instantiate(textPrefab, pieParent);
+    label->transform()->setSiblingIndex(static_cast<int>(count + j));
     label->object()->SetActive(true);
     const float middle = angles[j] - realRatios[j] * 90.0f;
     const float theta = Radians(middle - 180.0f);

@@ -33,7 +33,7 @@ name: Coins
 rect: {}
 components:
   - Canvas
-  - RewardManager: {coinUiParentDEFAULT: ./CoinCounter, useRewardManager: values/UseRewardManager,
+  - RewardManager: {coinUiParentDEFAULT: ./CoinCounter, useRewardManager: menu/UseRewardManager,
                     coinUIPrefab: rewards/CoinIcon, onUpdateCoinTotal: events/UpdateCoinTotal}
 children:
   - {template: rewards/CoinCounter}
@@ -150,7 +150,7 @@ TEST_F(CoinsOff, KeepCountingAndPayWithoutACounter) {
 rect: {}
 components:
   - Canvas
-  - RewardManager: {coinUiParentDEFAULT: ./CoinCounter, useRewardManager: values/UseRewardManager,
+  - RewardManager: {coinUiParentDEFAULT: ./CoinCounter, useRewardManager: menu/UseRewardManager,
                     coinUIPrefab: rewards/CoinIcon}
 children: [{template: rewards/CoinCounter}]
 )");
