@@ -176,7 +176,8 @@ void BalloonManager::OnFingerDown(const Gesture& gesture) {
     onTouchDown = false;
     return;
   }
-  if (!onTouchDown && !_currentBalloon) TrySpawn(gesture.position);
+  // Out of moves, every frame of the touch tries again, so that moves given meanwhile spawn at once.
+  if (!onTouchDown && !_currentBalloon && !TrySpawn(gesture.position)) return;
   Drag(gesture.delta);
 }
 
@@ -208,16 +209,16 @@ std::optional<Vector3> BalloonManager::SpawnPointAt(Vector2 screenPoint) const {
   return ground;
 }
 
-void BalloonManager::TrySpawn(Vector2 screenPoint) {
+bool BalloonManager::TrySpawn(Vector2 screenPoint) {
   if (const CanvasMove* counter = MovesCounter(); counter && counter->numberOfMove() < 1) {
     HapticHelper::MediumImpact();
-    return;
+    return false;
   }
   const std::optional<Vector3> ground = FreeGroundAt(screenPoint);
   const bool accepted = ground && IsUnderTheLock(Vector2(*ground));
   if (ground) HideFirstHint();
-  if (!accepted) return;
-  Spawn(*ground);
+  if (accepted) Spawn(*ground);
+  return true;
 }
 
 void BalloonManager::HideFirstHint() {

@@ -74,7 +74,10 @@ void ShopVisual::Describe(Type<ShopVisual>& type) {
 }
 
 void ShopVisual::WhenCreated() {
-  if (Flags::SAGA_MAP() && !useInSagaMode) Destroy(object());
+  // Two screens would both answer one payment and unlock two items for it, so the first one made is the only one.
+  if ((Flags::SAGA_MAP() && !useInSagaMode) || (screen && screen != this)) return Destroy(object());
+  screen = this;
+  KeepAlive(this);
 }
 
 Routine ShopVisual::BeforeFirstFrame() {

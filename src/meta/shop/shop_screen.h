@@ -71,6 +71,7 @@ class ShopVisual : public Component {
   void OnPageChanged(int current, int previous);
   void OnInteractivityUpdate(bool interactable);
 
+  static inline Ref<ShopVisual> screen;
   Ref<PagedView> scrollRect;
   Ref<ShopPayment> shopPayment;
   Ref<SceneObject> shopPreview;
