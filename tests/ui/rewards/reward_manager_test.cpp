@@ -1,5 +1,6 @@
 #include "ui/rewards/reward_manager.h"
 #include "framework/wallet/currency_manager.h"
+#include "platform/canvas/canvas.h"
 #include "support/runtime_test.h"
 #include "ui/rewards/coin_ui.h"
 #include "ui/rewards/coin_ui_parent.h"
@@ -137,6 +138,29 @@ TEST_F(Flights, ClaimsMultiplyAndReloadsForgetTheLevelsCoins) {
   manager->OnMainSceneWillBeReloaded();
   EXPECT_EQ(manager->coinsEarned(), 0);
   EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(Flights, LeaveTheCounterUpUnlessTheSettingsHideIt) {
+  struct Case {
+    bool showDuringGame;
+    int wallet;
+    bool shownInPlay;
+    bool shownAtAWin;
+  };
+  const Ref<CoinUiParent> counter = FindComponent<CoinUiParent>();
+  for (const Case& rule : {Case{true, 0, true, true}, Case{false, 0, false, false}, Case{false, 30, false, true}}) {
+    settings->showUiCoinsDuringGame = rule.showDuringGame;
+    wallet->setCurrentCoins(rule.wallet);
+    counter->OnGameHasStarted(true);
+    EXPECT_EQ(counter->canvas->enabled(), rule.shownInPlay) << rule.showDuringGame << " " << rule.wallet;
+    EXPECT_EQ(counter->coinsEarned(), 0);
+    counter->OnLevelCompleted(1, true, 0);
+    EXPECT_EQ(counter->canvas->enabled(), rule.shownAtAWin) << rule.showDuringGame << " " << rule.wallet;
+    // A coin that lands brings it up whatever the rule.
+    counter->Hide();
+    counter->OnUpdateCoinTotal();
+    EXPECT_TRUE(counter->canvas->enabled());
+  }
 }
 
 class CoinsOff : public RuntimeTest {
