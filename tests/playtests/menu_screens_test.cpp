@@ -1,8 +1,10 @@
 // The screens that stand beside a level, by touches: settings, the quit question, the home button and the back button.
 #include "framework/sound/sound_manager.h"
+#include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
 #include "platform/storage/preferences.h"
 #include "playtests/menu_level.h"
+#include "ui/menu/ui_button_start.h"
 #include "ui/regional/exit_game_manager.h"
 
 namespace zeppit {
@@ -141,7 +143,7 @@ TEST_P(MenuStartsAt, TheSagaMapTakesOverFromTheFourthLevel) {
   Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", GetParam().level));
   Do(fmt::format("until scene {} 20\nwait 1", GetParam().scene));
   EXPECT_EQ(Field("scene"), GetParam().scene);
-  EXPECT_EQ(ReachableCount("Play"), GetParam().scene == 3 ? 1 : 0);
+  EXPECT_EQ(UIButtonStart::instance->container->activeInHierarchy(), GetParam().scene == kGameScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuStartsAt, testing::Values(StartingLevel{3, 3}, StartingLevel{4, 4}));
