@@ -80,7 +80,10 @@ class LeaderboardPlaytest : public Playtest {
   }
 };
 
-TEST_F(LeaderboardPlaytest, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
+/// Also runs under the sanitizers.
+using LeaderboardSmoke = LeaderboardPlaytest;
+
+TEST_F(LeaderboardSmoke, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
   Do("until button WIN\nwait 0.5\nclick WIN\nwait 1");
   EXPECT_THAT(ShownRanks(),
               ElementsAreArray({"#995", "#996", "#997", "#998", "#999", "#1000", "#1001", "#1002", "#1003", "#1004"}));
@@ -115,6 +118,15 @@ TEST_F(LeaderboardPlaytest, LeavingInMidClimbKeepsTheRankItWasHeadingForAndPaysO
   Do("until button WIN\nclick WIN\nwait 1");
   EXPECT_THAT(ShownRanks(),
               ElementsAreArray({"#948", "#949", "#950", "#951", "#952", "#953", "#954", "#955", "#956", "#957"}));
+}
+
+TEST_F(LeaderboardPlaytest, ThePlayerMayRenameTheirRowButItReadsAsYouAgainNextTime) {
+  Do("until button WIN\nclick WIN\nwait 1\nclick You\ntype Zep\nkey enter\nwait 0.2");
+  EXPECT_EQ(Preferences::GetString("LeaderboardPlayerName"), "你Zep");
+  EXPECT_THAT(Texts(), Contains("你Zep"));
+  Do("wait 9\nclick LevelNext\nclick WIN\nwait 1");
+  EXPECT_THAT(Texts(), Contains("你"));
+  EXPECT_THAT(Texts(), Not(Contains("你Zep")));
 }
 
 TEST_F(LeaderboardPlaytest, NearTheTopNoRowStandsAboveRankOne) {
