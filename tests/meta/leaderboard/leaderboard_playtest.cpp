@@ -59,6 +59,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::Not;
 
 class LeaderboardPlaytest : public Playtest {
@@ -98,12 +99,16 @@ TEST_F(LeaderboardSmoke, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
   EXPECT_THAT(Texts(), Contains("300"));
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 0);
   // The level's next button pays the points once, however often it is pressed.
-  Do("click LevelNext\nclick LevelNext");
+  // Analytics hear of the show, with the ranks of the climb.
+  const std::string calls = Do("calls")["calls"].dump();
+  EXPECT_THAT(calls, HasSubstr(R"(["show_leaderboard",{"game_count":)"));
+  EXPECT_THAT(calls, HasSubstr(R"("new_rank":953,"previous_rank":1000},"custom"])"));
+  Do("click LevelNext\nclick LevelNext\nclick LEAVE\nwait 0.5");
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
 
-  // Within one level the host still counts from the score that it started with: on the curve already, one rank.
-  Do("click WIN\nwait 10");
-  EXPECT_EQ(StoredRank(), 952);
+  // A new level counts from the new score: 600 points.
+  Do("until button WIN\nclick WIN\nwait 10");
+  EXPECT_EQ(StoredRank(), 906);
   Do("click LevelNext");
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 600);
 }
@@ -142,8 +147,9 @@ TEST_F(LeaderboardPlaytest, NearTheTopNoRowStandsAboveRankOne) {
 
 TEST_F(LeaderboardPlaytest, ASecondShowAfterTheVideoClimbsOnFromTheFirstAlone) {
   Do("until button WIN\nclick WIN\nwait 3");
-  FindObject("Stage")->GetComponent<LeaderboardStage>()->Multiply();
+  Do("calls\nclick Multiply");
   EXPECT_EQ(StoredRank(), 953);
+  EXPECT_THAT(Do("calls")["calls"].dump(), HasSubstr(R"(["hide_leaderboard",{"game_count":)"));
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
   Do("wait 11");
   // 1500 points from 953: the curve is at 766, but 50 ranks is the most.
