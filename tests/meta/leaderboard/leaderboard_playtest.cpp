@@ -1,4 +1,6 @@
 // The leaderboard after a win, played by touches on a stage that ends a level as the game does.
+#include <random>
+
 #include "framework/base/so_singleton.h"
 #include "framework/values/global_values.h"
 #include "meta/leaderboard/fake_leaderboard.h"
@@ -158,6 +160,25 @@ TEST_F(LeaderboardPlaytest, ASecondShowAfterTheVideoClimbsOnFromTheFirstAlone) {
               ElementsAreArray({"#897", "#898", "#899", "#900", "#901", "#902", "#903", "#904", "#905", "#906"}));
   Do("click LevelNext");
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 1800);
+}
+
+TEST_F(LeaderboardPlaytest, RandomPressesOfEveryButtonNeverBreakTheBoard) {
+  Do("until button WIN");
+  std::mt19937 random(7);
+  const char* kButtons[] = {"WIN", "LevelNext", "LEAVE", "Multiply"};
+  for (int i = 0; i < 80; ++i) {
+    const char* button = kButtons[random() % 4];
+    Do(fmt::format("until button {} 5\nclick {}\nwait {}", button, button, 0.1 * static_cast<double>(random() % 40)));
+  }
+  Do("wait 12");
+  const int rank = StoredRank() == -1 ? 1000 : StoredRank();
+  EXPECT_GE(rank, 1);
+  EXPECT_LE(rank, 1000);
+  Do("click LEAVE\nwait 0.5\nclick WIN\nwait 1");
+  std::vector<std::string> ranks = ShownRanks();
+  for (size_t i = 1; i < ranks.size(); ++i) {
+    EXPECT_EQ(std::stoi(ranks[i].substr(1)), std::stoi(ranks[i - 1].substr(1)) + 1) << testing::PrintToString(ranks);
+  }
 }
 
 }  // namespace
