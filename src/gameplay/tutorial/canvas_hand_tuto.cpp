@@ -92,7 +92,12 @@ void CanvasHandTuto::OnStart() {
     Destroy(object());
     return;
   }
-  std::ranges::stable_sort(shapes, {}, [](const Ref<TutoShape>& shape) { return shape->tutoOrder; });
+  // By order; steps of equal order keep the order in which they were found.
+  for (std::size_t i = 1; i < shapes.size(); ++i) {
+    for (std::size_t j = i; j > 0 && shapes[j - 1]->tutoOrder > shapes[j]->tutoOrder; --j) {
+      std::swap(shapes[j - 1], shapes[j]);
+    }
+  }
   if (CurrentLevel::Get() != 1) return;
   TutoShape* first = shapes.front();
   AnimHand(first->startPos, first->endPos);
