@@ -105,6 +105,13 @@ void CanvasHandTuto::OnStart() {
   if (zeppitBubble) zeppitBubble->ShowBubble(kFirstBubblePlace, 0.5f);
 }
 
+void CanvasHandTuto::RestartTuto() {
+  const Ref<TutoShape> current = GetCurrentTutoShape();
+  if (!current) return;
+  AnimHand(current->startPos, current->endPos);
+  current->ShowTutoShape();
+}
+
 Ref<TutoShape> CanvasHandTuto::GetCurrentTutoShape() const {
   return shapes.empty() ? Ref<TutoShape>() : shapes.front();
 }
