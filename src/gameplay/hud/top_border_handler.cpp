@@ -25,6 +25,12 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+/// The bar also stands in scenes that are tried without the game's settings.
+int LevelPlayed() {
+  const Ref<CurrentLevel> level = CurrentLevel::instance();
+  return level ? level->currentLevel() : 1;
+}
+
 }  // namespace
 
 REGISTER_TYPE(TopBorderHandler);
@@ -75,7 +81,7 @@ void TopBorderHandler::LendLabels() const {
 }
 
 void TopBorderHandler::OnSagaMap(bool open) {
-  const int level = CurrentLevel::Get();
+  const int level = LevelPlayed();
   SetShown(MovesCounter, !open);
   SetShown(MainMenuButton, !open && level >= UnlockLvl);
   SetShown(SettingsMenu, open || level < UnlockLvl);
@@ -90,7 +96,7 @@ void TopBorderHandler::StopPulse() {
 
 void TopBorderHandler::OnManagerStart() {
   if (button) button->setInteractable(true);
-  if (CurrentLevel::Get() < UnlockLvl) return;
+  if (LevelPlayed() < UnlockLvl) return;
   SetShown(MainMenuButton, true);
   SetShown(SettingsMenu, false);
   if (TutorialDone() || !MainMenuButton) return;
@@ -114,7 +120,7 @@ void TopBorderHandler::OnHomeClicked() {
   if (_tutoTween.running()) StopPulse();
   setTutorialDone(true);
   HapticHelper::LightImpact();
-  AD::OpenPlaqueByLevel("game_out", CurrentLevel::Get(),
+  AD::OpenPlaqueByLevel("game_out", LevelPlayed(),
                         Callback<bool>{this, [this](bool) { MyIntyersitialComeBack(); }});
 }
 
@@ -123,7 +129,7 @@ void TopBorderHandler::MyIntyersitialComeBack() {
   if (LHPoolManager::instance) LHPoolManager::instance->DespawnAll();
   if (MainSceneWillBeReloaded) MainSceneWillBeReloaded->Raise();
   Preferences::Save();
-  if (LHFrumo::instance) LHFrumo::instance->OnLevelCompleted(CurrentLevel::Get(), false, 0);
+  if (LHFrumo::instance) LHFrumo::instance->OnLevelCompleted(LevelPlayed(), false, 0);
   LHSceneManager::LoadScene(kHomeScene);
 }
 
