@@ -120,8 +120,7 @@ void TopBorderHandler::OnHomeClicked() {
   if (_tutoTween.running()) StopPulse();
   setTutorialDone(true);
   HapticHelper::LightImpact();
-  AD::OpenPlaqueByLevel("game_out", LevelPlayed(),
-                        Callback<bool>{this, [this](bool) { MyIntyersitialComeBack(); }});
+  AD::OpenPlaqueByLevel("game_out", LevelPlayed(), Callback<bool>{this, [this](bool) { MyIntyersitialComeBack(); }});
 }
 
 void TopBorderHandler::MyIntyersitialComeBack() {
