@@ -46,6 +46,9 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
   Do("wait 2");
   EXPECT_EQ(Field("phase"), "waiting");
   EXPECT_EQ(Field("balloons").size(), 0);
+  // A touch on the interface starts nothing; the next one on the play area does.
+  Do("click Settings\nwait 0.5\nclick Done\nwait 1");
+  EXPECT_EQ(Field("phase"), "waiting");
   Do("tap 0.5 0.75\nwait 0.2");
   EXPECT_EQ(Field("phase"), "playing");
 }
