@@ -46,6 +46,7 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_THAT(Field("texts"), Contains("450"));
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().materials, ShopManager::GetCurrent().materials);
 
+  EXPECT_TRUE(FindObject("ShopIsOpen"));
   Do("click Rainbow\nwait 0.3");
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().materials.size(), 5u);
@@ -53,7 +54,9 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors), bought);
 
   // Too poor for the next one: the button does nothing.
-  Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5\nclick OpenColors\nwait 0.5");
+  Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5");
+  EXPECT_FALSE(FindObject("ShopIsOpen"));
+  Do("click OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
 }
 

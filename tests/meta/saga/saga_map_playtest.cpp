@@ -90,6 +90,11 @@ TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 3\nwait 1");
   BackHome();
   EXPECT_FALSE(FindObject("Strip"));
+  EXPECT_FALSE(FindObject("Shop/Dot"));
+  // Rich enough for the next colour, the shop button says so.
+  Do("pref int Ravelo.Currency.Current 100000\nclick PLAY\nuntil scene 3");
+  BackHome();
+  EXPECT_TRUE(FindObject("Shop/Dot"));
   Do("shot /tmp/x-board-nomap.png\nclick Shop\nwait 1");
   EXPECT_THAT(Field("texts"), Contains("SHAPES"));
   EXPECT_THAT(ErrorOf("click PLAY"), testing::HasSubstr("covered"));
