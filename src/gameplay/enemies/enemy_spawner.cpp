@@ -1,6 +1,7 @@
 #include "gameplay/enemies/enemy_spawner.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/utilities/lh_localization_manager.h"
 #include "gameplay/balloons/balloon.h"
@@ -18,24 +19,24 @@
 #include "platform/render/label.h"
 
 namespace zeppit {
-
-REGISTER_TYPE(EnemySpawner);
-
 namespace {
 
-/// Moves that each new round brings.
+/// Each round brings this many moves, one at a time.
 constexpr int kMovesPerRound = 10;
+constexpr float kMoveInterval = 0.05f;
+/// A balloon worth this much or more pays coins as it pops.
+constexpr int kPayingValue = 10;
+
+int LockValueOfRound(int round) { return std::max(50, std::min(100, 75 - 5 * round)); }
 
 bool LevelIsOver() {
-  const Ref<GameManager>& manager = GameManager::instance;
-  return manager && (manager->isGameOver || manager->isSuccess);
-}
-
-void PauseBalloons(bool paused) {
-  if (BalloonManager::instance) BalloonManager::instance->_pauseGameplay = paused;
+  const Ref<GameManager> game = GameManager::instance;
+  return game && (game->isGameOver || game->isSuccess);
 }
 
 }  // namespace
+
+REGISTER_TYPE(EnemySpawner);
 
 void EnemySpawner::Describe(Type<EnemySpawner>& type) {
   type.Field("enemyTemplate", &EnemySpawner::enemyTemplate)
@@ -44,7 +45,9 @@ void EnemySpawner::Describe(Type<EnemySpawner>& type) {
       .Field("level", &EnemySpawner::level)
       .Field("roundText", &EnemySpawner::roundText)
       .Field("rounds", &EnemySpawner::rounds);
-  type.Operation("OnSuccess", &EnemySpawner::OnSuccess).Operation("LaunchNextRound", &EnemySpawner::LaunchNextRound);
+  type.Operation("OnSuccess", &EnemySpawner::OnSuccess)
+      .Operation("LaunchNextRound", &EnemySpawner::LaunchNextRound)
+      .Operation("UpdateText", &EnemySpawner::UpdateText);
 }
 
 void EnemySpawner::WhenCreated() {
@@ -53,35 +56,63 @@ void EnemySpawner::WhenCreated() {
   UpdateText();
 }
 
+void EnemySpawner::UpdateText() {
+  if (!roundText) return;
+  roundText->setText(std::to_string(rounds));
+  CheckTextSize();
+  if (rounds < 2) return;
+  Transform* label = roundText->transform();
+  AnimateScale(label, 1.25f, 0.25f).Ease(Ease::OutQuad).Yoyo(2).OnComplete(label, [label] {
+    label->setLocalScale(kOne);
+  });
+}
+
+void EnemySpawner::CheckTextSize() {
+  if (!roundText || rounds <= 9) return;
+  // Let the label choose a size that fits two digits, and keep it.
+  roundText->setAutoSize(true);
+  const float chosen = roundText->fontSize();
+  roundText->setAutoSize(false);
+  roundText->setFontSize(chosen);
+}
+
 void EnemySpawner::OnSuccess() {
-  PauseBalloons(true);
-  const std::vector<Ref<Balloon>> inPlay = FindComponents<Balloon>();
-  // The balloon whose coins carry the round over: the last big one, else the last of all.
-  const auto big = std::ranges::find_if(inPlay.rbegin(), inPlay.rend(),
-                                        [](const Ref<Balloon>& balloon) { return balloon->balloonValue > 9; });
-  const Balloon* carrier = big != inPlay.rend() ? big->get() : (inPlay.empty() ? nullptr : inPlay.back().get());
-  int popped = 0;
-  for (const Ref<Balloon>& balloon : inPlay) {
+  if (BalloonManager::instance) BalloonManager::instance->PauseGameplay(true);
+  std::vector<Ref<Balloon>> balloons;
+  for (const Ref<Balloon>& balloon : FindComponents<Balloon>()) balloons.push_back(balloon);
+  if (balloons.empty()) {
+    // No pop can carry the next round, so it starts at once rather than leave play paused.
+    if (!LevelIsOver()) LaunchNextRound();
+    if (LHPoolManager::instance) LHPoolManager::instance->FadeAllSplats();
+    return;
+  }
+  Ref<Balloon> carrier = balloons.back();
+  for (auto it = balloons.rbegin(); it != balloons.rend(); ++it) {
+    if ((*it)->balloonValue >= kPayingValue) {
+      carrier = *it;
+      break;
+    }
+  }
+  int k = 0;
+  for (const Ref<Balloon>& balloon : balloons) {
     if (LevelIsOver()) continue;
-    if (balloon.get() == carrier) {
-      balloon->DOScaleBalloon(0.5f + 0.2f * static_cast<float>(popped), {this, &EnemySpawner::LaunchNextRound});
-    } else if (balloon->balloonValue >= 10) {
-      balloon->DOScaleBalloon(0.5f + 0.2f * static_cast<float>(popped));
-      ++popped;
+    if (balloon == carrier) {
+      balloon->DOScaleBalloon(0.5f + 0.2f * k, Callback<>{this, &EnemySpawner::LaunchNextRound});
+    } else if (balloon->balloonValue >= kPayingValue) {
+      balloon->DOScaleBalloon(0.5f + 0.2f * k);
+      ++k;
     } else {
       balloon->DOScaleBalloon(0.5f + RandomRange(0.1f, 0.5f));
     }
   }
-  // With no balloon left to carry it, the next round has nothing to wait for.
-  if (!carrier && !LevelIsOver()) LaunchNextRound();
   if (LHPoolManager::instance) LHPoolManager::instance->FadeAllSplats();
 }
 
 void EnemySpawner::LaunchNextRound() {
-  ++rounds;
+  rounds += 1;
   UpdateText();
   if (ropeNumber) {
-    ropeNumber->Init(std::max(50, std::min(100, 75 - 5 * rounds)), 0);
+    ropeNumber->Init(LockValueOfRound(rounds), 0);
     ropeNumber->active = true;
   }
   GiveMoves();
@@ -90,11 +121,12 @@ void EnemySpawner::LaunchNextRound() {
 
 void EnemySpawner::GiveMoves() {
   if (CanvasToastInGame::instance) {
-    CanvasToastInGame::instance->Show(LHLocalizationManager::Translate(fmt::format("+{} MOVES!", kMovesPerRound)));
+    CanvasToastInGame::instance->Show(
+        LHLocalizationManager::Translate("+" + std::to_string(kMovesPerRound) + " MOVES!"));
   }
   for (int i = 0; i < kMovesPerRound; ++i) {
     const bool isLast = i == kMovesPerRound - 1;
-    CallAfter(this, 0.05f * static_cast<float>(i), [this, isLast] { GiveOneMove(isLast); }).Unscaled();
+    CallAfter(this, i * kMoveInterval, [this, isLast] { GiveOneMove(isLast); }).Unscaled();
   }
 }
 
@@ -111,26 +143,29 @@ void EnemySpawner::GiveOneMove(bool isLast) {
     return;
   }
   KillAnimations(label);
-  label->setLocalScale(kOne * 2.0f);
+  label->setLocalScale(Vector3(2));
   const Tween pop = AnimateScale(label, 1.0f, 0.1f);
   if (isLast) pop.OnComplete(this, &EnemySpawner::ResumePlay);
 }
 
 void EnemySpawner::ResumePlay() {
-  PauseBalloons(false);
+  if (BalloonManager::instance) BalloonManager::instance->PauseGameplay(false);
   if (ropeNumber) ropeNumber->isSuccess = false;
 }
 
 void EnemySpawner::AddEnemy() {
   std::vector<Vector3> places = GetRandomPositions(1);
   if (places.empty() || !enemyTemplate || !level) return;
-  const Ref<SceneObject> added = Instantiate(enemyTemplate, level->transform());
-  const Ref<Enemy> enemy = added->GetInChildren<Enemy>();
+  const Ref<SceneObject> spawned = Instantiate<SceneObject>(enemyTemplate, level->transform());
+  if (!spawned) return;
+  const Ref<Enemy> enemy = spawned->transform()->GetInChildren<Enemy>(Inactive::Include);
   if (!enemy) return;
-  enemy->transform()->setPosition(places.front());
-  const Vector3 full = enemy->transform()->localScale();
-  enemy->transform()->setLocalScale(full * 0.25f);
-  AnimateScale(enemy->transform(), full, 0.5f).Ease(Ease::OutElastic);
+  Transform* body = enemy->transform();
+  body->setPosition(places.front());
+  const Vector3 scale = body->localScale();
+  body->setLocalScale(scale * 0.25f);
+  AnimateScale(body, scale, 0.5f).Ease(Ease::OutElastic);
+  places.erase(places.begin());
 }
 
 std::vector<Vector3> EnemySpawner::GetRandomPositions(int nbPositions) const {
@@ -144,26 +179,6 @@ std::vector<Vector3> EnemySpawner::GetRandomPositions(int nbPositions) const {
     candidates.erase(candidates.begin() + index);
   }
   return chosen;
-}
-
-void EnemySpawner::UpdateText() {
-  if (!roundText) return;
-  roundText->setText(std::to_string(rounds));
-  CheckTextSize();
-  if (rounds < 2) return;
-  const Ref<Transform> label = roundText->transform();
-  AnimateScale(label.get(), 1.25f, 0.25f).Ease(Ease::OutQuad).Yoyo(2).OnComplete(this, [label] {
-    if (label) label->setLocalScale(kOne);
-  });
-}
-
-void EnemySpawner::CheckTextSize() {
-  if (!roundText || rounds <= 9) return;
-  // Let the label find the size that fits two digits, then keep it.
-  roundText->setAutoSize(true);
-  const float fitted = roundText->fontSize();
-  roundText->setAutoSize(false);
-  roundText->setFontSize(fitted);
 }
 
 }  // namespace zeppit
