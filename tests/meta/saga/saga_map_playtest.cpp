@@ -13,7 +13,11 @@ class SagaMapPlaytest : public Playtest {
  protected:
   /// Launches at that level, which is above 3, so the game opens on the map.
   void LaunchAt(int level) {
-    Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait 3", level));
+    // The boosters have been presented, so that no popup stands over the level.
+    Do(
+        fmt::format("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int "
+                    "RaveloBoosterTutoSTEEL 1\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait 3",
+                    level));
   }
   /// Back to the map from a level, through the level's home button.
   void BackHome() { Do("until button Home\nclick Home\nuntil scene 4\nwait 3"); }
