@@ -107,8 +107,10 @@ TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   Launch(2);
   Do("lose");
   EXPECT_EQ(Field("phase"), "lost");
-  // The video plays before the level goes on.
-  Do("until button Revive 10\nclick Revive\nuntil phase playing 40");
+  // The offer may come on more than one screen; the video plays before the level goes on.
+  for (int offer = 0; offer < 3 && Field("phase") == "lost"; ++offer)
+    Do("until button Revive 10\nclick Revive\nwait 12");
+  EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("moves"), 5);
   Do("lose\nuntil button Close 10\nclick Close");
