@@ -1,6 +1,7 @@
 // A level played the way a player meets it: the shipped scenes and sections, by touches.
 #include <algorithm>
 
+#include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
 #include "framework/game/main_camera_parent.h"
 #include "gameplay/level/game_manager.h"
@@ -112,6 +113,32 @@ TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   EXPECT_EQ(Field("level"), 2);
   EXPECT_EQ(Field("prefs")["int"]["numberOfTry 2"], 2);
   Do("win");
+}
+
+TEST_F(PlayedLevel, AReplayFromPastTheTopOfTheStackStartsFromItsBottom) {
+  Launch(2, R"({"publisher": {"records": {"ABTestList": {"REPLAY_PER_SUBSECTION": true}}}})");
+  GlobalVariables::instance()->replaySubSectionIndex = 4;
+  const Ref<GameManager> old = manager();
+  manager()->ForceReload();
+  ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+  Do("until phase waiting\nwait 5");
+  EXPECT_EQ(Field("section"), 0);
+  EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
+  EXPECT_TRUE(manager()->_levels.front()->object()->activeSelf());
+  Do("win");
+}
+
+TEST_F(PlayedLevel, AReplayStartsFromTheSectionWhereTheLevelWasLost) {
+  Launch(2, R"({"publisher": {"records": {"ABTestList": {"REPLAY_PER_SUBSECTION": true}}}})");
+  GlobalVariables::instance()->replaySubSectionIndex = 1;
+  const Ref<GameManager> old = manager();
+  manager()->ForceReload();
+  ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+  Do("until phase waiting\nwait 5");
+  EXPECT_EQ(Field("section"), 1);
+  EXPECT_FALSE(manager()->_levels.front()->object()->activeSelf());
+  Do("win");
+  EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
 }
 
 struct FlagSet {

@@ -1,5 +1,6 @@
 // Buying and wearing balloon skins in the shop, by touches, across restarts.
 #include "meta/shop/shop.h"
+#include "framework/startup/ab_test_handler.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
@@ -46,6 +47,7 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_THAT(Field("texts"), Contains("450"));
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().materials, ShopManager::GetCurrent().materials);
 
+  EXPECT_TRUE(FindObject("ShopIsOpen"));
   Do("click Rainbow\nwait 0.3");
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().materials.size(), 5u);
@@ -53,7 +55,9 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors), bought);
 
   // Too poor for the next one: the button does nothing.
-  Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5\nclick OpenColors\nwait 0.5");
+  Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5");
+  EXPECT_FALSE(FindObject("ShopIsOpen"));
+  Do("click OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
 }
 
@@ -124,20 +128,20 @@ TEST_F(ShopPlay, DecliningAFullBarOffersTheNextShapeAfterTheNextWin) {
 TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   Do("pref int Ravelo.Currency.Current 1000\nwait 3\ncalls");
   EXPECT_THAT(Field("texts"), Contains("+0 moves"));
-  Do("click BuyMOVES\nwait 0.3\nclick BuyMOVES\nwait 0.3");
+  Do("click BuyTestMOVES\nwait 0.3\nclick BuyTestMOVES\nwait 0.3");
   EXPECT_THAT(Field("texts"), Contains("+2 moves"));
   EXPECT_EQ(Coins(Field("prefs")), 1000 - 300 - 450);
   // The third step is a video's, and costs nothing.
   EXPECT_TRUE(FindObject("Video"));
-  Do("click BuyMOVES\nwait 2.5");
+  Do("click BuyTestMOVES\nwait 2.5");
   EXPECT_THAT(Field("texts"), Contains("+3 moves"));
   EXPECT_EQ(Coins(Field("prefs")), 250);
   // The third coin purchase of the run brings an interstitial.
-  Do("click BuyEARNINGS\nwait 2.5");
+  Do("click BuyTestEARNINGS\nwait 2.5");
   EXPECT_EQ(Field("prefs")["int"]["RaveloIncrementalLevelEARNINGS"], 1);
   EXPECT_THAT(Do("calls")["calls"].dump(), testing::HasSubstr("level_up"));
   // Too poor for the next speed step: the button refuses.
-  EXPECT_THAT(ErrorOf("click BuySPEED"), testing::HasSubstr("not interactable"));
+  EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
 }
 
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
@@ -179,7 +183,7 @@ namespace zeppit {
 namespace {
 
 struct ShopExtras : Playtest {
-  ShopExtras() : Playtest("shop_extras") {}
+  ShopExtras() : Playtest("shop_extras", 93) {}
 };
 
 TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
@@ -188,7 +192,11 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   EXPECT_THAT(ErrorOf("click CloseViewer"), testing::HasSubstr("CloseViewer"));
   Do("click Unlock\nwait 0.5");
   EXPECT_TRUE(Shop::GetLockedItems().empty());
-  Do("click CloseViewer\nwait 0.5\nclick Lock\nwait 0.5");
+  // The lock button waits for the A/B flags, which this scene has no handler to set.
+  Do("click CloseViewer\nwait 0.5");
+  EXPECT_THAT(ErrorOf("click Lock"), testing::HasSubstr("hidden"));
+  ABTestHandlerInterface::isInit = true;
+  Do("wait 0.1\nclick Lock\nwait 0.5");
   EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);

@@ -157,9 +157,9 @@ void GameManager::BuildStack() {
     count = 1;
   }
   _lastLevelY = 0;
-  // A replay index past the top would build nothing to play: start from the bottom instead.
-  int replay = ReplayIndex();
-  if (replay < 0 || replay >= count) replay = 0;
+  // A replay index past the top would hide every section and build nothing to play: start from the bottom instead.
+  if (globals.replaySubSectionIndex < 0 || globals.replaySubSectionIndex >= count) globals.replaySubSectionIndex = 0;
+  const int replay = ReplayIndex();
   levels.InitLevelBonus();
 
   std::vector<Ref<Rope>> locks;

@@ -69,7 +69,9 @@ void ShopVisual::Describe(Type<ShopVisual>& type) {
       .Field("categoryContainer", &ShopVisual::categoryContainer)
       .Field("categoryOutlineRounded", &ShopVisual::categoryOutlineRounded)
       .Field("shopVisualData", &ShopVisual::shopVisualData)
-      .Field("useInSagaMode", &ShopVisual::useInSagaMode);
+      .Field("useInSagaMode", &ShopVisual::useInSagaMode)
+      .Field("onShown", &ShopVisual::onShown)
+      .Field("onHidden", &ShopVisual::onHidden);
   type.Operation("Hide", &ShopVisual::Hide).Operation("ShowCategory", &ShopVisual::ShowCategory);
 }
 
@@ -140,7 +142,9 @@ void ShopVisual::ShowCategory(int categoryIndex) {
 void ShopVisual::OnAskToShow(const CategoryPtr& category) {
   if (!isInit) Start();
   if (!isInit) return;
+  const bool opening = !visible_;
   SetVisible(true);
+  if (opening) onShown.Raise();
   if (category) {
     const auto found = std::ranges::find_if(categories, [&](const auto& view) { return view->Category() == category; });
     if (found != categories.end()) currentCategoryIndex = static_cast<int>(found - categories.begin());
@@ -163,7 +167,9 @@ void ShopVisual::OnAskToHide() {
   if (!isInit) Start();
   if (!isInit) return;
   if (CategoryVisual* current = CurrentCategory()) Shop::NotifyCategoryChanged(nullptr, current->CurrentPageIndex);
+  const bool closing = visible_;
   SetVisible(false);
+  if (closing) onHidden.Raise();
 }
 
 void ShopVisual::OnPageChanged(int current, int) {

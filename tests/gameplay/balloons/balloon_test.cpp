@@ -122,6 +122,25 @@ TEST_F(Balloons, TwoRestingBalloonsOfOneColourMergeIntoTheNextWithBothValues) {
   EXPECT_FALSE(kept->isMerging);
 }
 
+TEST_F(Balloons, ABalloonWhosePartnerIsTakenAwayMidMergeGoesOnAlone) {
+  flags->MERGE_COLOR_->value = true;
+  for (const bool takeTheOneThatFound : {false, true}) {
+    const Ref<Balloon> left = Released({-0.6f, 0}, 2.0f, 6);
+    const Ref<Balloon> right = Released({0.6f, 0}, 2.0f, 6);
+    for (int i = 0; i < 10 && !left->isMerging; ++i) RunFrames();
+    ASSERT_TRUE(left->isMerging && right->isMerging);
+    const Ref<Balloon> finder = left->mergingBalloon ? left : right;
+    const Ref<Balloon> taken = takeTheOneThatFound ? finder : finder->mergingBalloon;
+    const Ref<Balloon> kept = taken == left ? right : left;
+    taken->Explode();
+    RunFrames(2);
+    EXPECT_FALSE(kept->isMerging) << takeTheOneThatFound;
+    EXPECT_FALSE(kept->circleCollider2D->isTrigger());
+    EXPECT_EQ(kept->balloonValue, 6);
+    kept->ReturnToPool();
+  }
+}
+
 TEST_F(Balloons, BalloonsOfDifferentColoursOrStillInflatingNeverMerge) {
   flags->MERGE_COLOR_->value = true;
   const Ref<Balloon> red = Released({-0.4f, 0}, 2.0f, 6);

@@ -49,6 +49,8 @@ TEST_F(HomeTabsPlaytest, TheTabsTurnThePagesAndThePagesRaiseTheirTabs) {
 }
 
 TEST_F(HomeTabsPlaytest, ALevelsGiftButtonOpensTheHomeOnItsPage) {
+  // The shrink booster has been presented, so that no popup stands over the level.
+  Do("pref int RaveloBoosterTutoSHRINK 1");
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4\nwait 1\nclick PLAY\nuntil scene 3\nwait 1");
   Do("until button Gift\nclick Gift\nuntil scene 4\nwait 1.5");
   EXPECT_EQ(Page(), 4);

@@ -13,7 +13,11 @@ class SagaMapPlaytest : public Playtest {
  protected:
   /// Launches at that level, which is above 3, so the game opens on the map.
   void LaunchAt(int level) {
-    Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait 3", level));
+    // The boosters have been presented, so that no popup stands over the level.
+    Do(
+        fmt::format("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int "
+                    "RaveloBoosterTutoSTEEL 1\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait 3",
+                    level));
   }
   /// Back to the map from a level, through the level's home button.
   void BackHome() { Do("until button Home\nclick Home\nuntil scene 4\nwait 3"); }
@@ -90,6 +94,11 @@ TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 3\nwait 1");
   BackHome();
   EXPECT_FALSE(FindObject("Strip"));
+  EXPECT_FALSE(FindObject("Shop/Dot"));
+  // Rich enough for the next colour, the shop button says so.
+  Do("pref int Ravelo.Currency.Current 100000\nclick PLAY\nuntil scene 3");
+  BackHome();
+  EXPECT_TRUE(FindObject("Shop/Dot"));
   Do("shot /tmp/x-board-nomap.png\nclick Shop\nwait 1");
   EXPECT_THAT(Field("texts"), Contains("SHAPES"));
   EXPECT_THAT(ErrorOf("click PLAY"), testing::HasSubstr("covered"));
