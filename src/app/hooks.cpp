@@ -7,6 +7,8 @@
 #include "ui/regional/exit_game_manager.h"
 #include "ui/rewards/reward_manager.h"
 
+#include "meta/saga/saga_map.h"
+
 namespace zeppit {
 namespace {
 
@@ -36,6 +38,7 @@ bool FillIn(Hooks& table) {
   };
 
   // Meta progression.
+  table.forcedLevel = [] { return SagaMapManager::ForcedLevel; };
 
   return true;
 }

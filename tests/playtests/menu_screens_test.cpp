@@ -1,8 +1,10 @@
 // The screens that stand beside a level, by touches: settings, the quit question, the home button and the back button.
 #include "framework/sound/sound_manager.h"
+#include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
 #include "platform/storage/preferences.h"
 #include "playtests/menu_level.h"
+#include "ui/menu/ui_button_start.h"
 #include "ui/regional/exit_game_manager.h"
 
 namespace zeppit {
@@ -10,11 +12,11 @@ namespace {
 
 class MenuScreens : public MenuPlaytest {
  protected:
-  bool Reachable(std::string_view button) {
-    for (const auto& shown : Field("buttons")) {
-      if (shown["name"] == button) return true;
-    }
-    return false;
+  bool Reachable(std::string_view button) { return ReachableCount(button) > 0; }
+  int ReachableCount(std::string_view button) {
+    int count = 0;
+    for (const auto& shown : Field("buttons")) count += shown["name"] == button;
+    return count;
   }
   void ReachLevel() { Do("until scene 3 20\nuntil button Play 20\nwait 0.5"); }
   int SdkCallsNamed(const nlohmann::json& calls, std::string_view name, std::string_view argument) {
@@ -121,6 +123,30 @@ TEST_F(MenuScreens, AVideoWithAReplayBonusPaysTwoHundredOnce) {
   EXPECT_EQ(CurrencyManager::Instance()->CurrentCoins(), 200);
   EXPECT_TRUE(level()->gameHasStarted());
 }
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+struct StartingLevel {
+  int level;
+  int scene;
+};
+
+void PrintTo(const StartingLevel& start, std::ostream* out) { *out << "Level" << start.level; }
+
+struct MenuStartsAt : MenuScreens, testing::WithParamInterface<StartingLevel> {};
+
+TEST_P(MenuStartsAt, TheSagaMapTakesOverFromTheFourthLevel) {
+  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", GetParam().level));
+  Do(fmt::format("until scene {} 20\nwait 1", GetParam().scene));
+  EXPECT_EQ(Field("scene"), GetParam().scene);
+  EXPECT_EQ(UIButtonStart::instance->container->activeInHierarchy(), GetParam().scene == kGameScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenuStartsAt, testing::Values(StartingLevel{3, 3}, StartingLevel{4, 4}));
 
 }  // namespace
 }  // namespace zeppit

@@ -1,8 +1,13 @@
 // Buying and wearing balloon skins in the shop, by touches, across restarts.
 #include "meta/shop/shop.h"
+#include "framework/startup/ab_test_handler.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
+#include "meta/shop/shop_screen.h"
+#include "meta/skins/skin_progression_popup.h"
+#include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "support/game_process.h"
 #include "support/playtest.h"
@@ -10,6 +15,7 @@
 namespace zeppit {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::Not;
 
@@ -27,7 +33,10 @@ class ShopPlay : public Playtest {
   ShopPlay() : Playtest("shop") {}
 };
 
-TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
+/// Also runs under the sanitizers.
+using ShopSmoke = ShopPlay;
+
+TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   Do("pref int Ravelo.Currency.Current 700\nwait 3\nclick OpenColors\nwait 0.5");
   EXPECT_THAT(Field("texts"), Contains("300"));
   EXPECT_THAT(ButtonNames(Do("state")), Not(Contains("Coral")));
@@ -38,6 +47,7 @@ TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_THAT(Field("texts"), Contains("450"));
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().materials, ShopManager::GetCurrent().materials);
 
+  EXPECT_TRUE(FindObject("ShopIsOpen"));
   Do("click Rainbow\nwait 0.3");
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().materials.size(), 5u);
@@ -45,8 +55,30 @@ TEST_F(ShopPlay, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors), bought);
 
   // Too poor for the next one: the button does nothing.
-  Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5\nclick OpenColors\nwait 0.5");
+  Do("pref int Ravelo.Currency.Current 449\nclick Close\nwait 0.5");
+  EXPECT_FALSE(FindObject("ShopIsOpen"));
+  Do("click OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
+}
+
+TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
+  Do("pref int Ravelo.Currency.Current 300\nwait 3");
+  Instantiate(LoadResource<SceneObject>("shop/ShopScreen"));
+  Do("wait 0.1");
+  Do("click OpenColors\nwait 0.5\nclick Price\nwait 3");
+  EXPECT_EQ(Shop::GetUnlockedItems(Shop::kColors).size(), 2u);
+  EXPECT_EQ(FindComponents<ShopVisual>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(ShopPlay, TheShopTheSkinPopupAndTheUpgradesOutliveTheMenuScene) {
+  Do("wait 3");
+  Scenes::Load(4);
+  Do("until scene 4\nwait 0.5");
+  EXPECT_TRUE(FindComponent<ShopVisual>(Inactive::Include));
+  EXPECT_TRUE(FindComponent<SkinProgressionPopup>(Inactive::Include));
+  EXPECT_TRUE(IncrementalManager::Instance());
+  ASSERT_TRUE(ShopManager::Instance());
+  EXPECT_TRUE(Shop::askToPay);
 }
 
 TEST_F(ShopPlay, TheRouletteRunsOverLockedTilesAndEndsOnTheOneBought) {
@@ -93,6 +125,25 @@ TEST_F(ShopPlay, DecliningAFullBarOffersTheNextShapeAfterTheNextWin) {
   EXPECT_THAT(Field("texts"), Contains("25%"));
 }
 
+TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
+  Do("pref int Ravelo.Currency.Current 1000\nwait 3\ncalls");
+  EXPECT_THAT(Field("texts"), Contains("+0 moves"));
+  Do("click BuyTestMOVES\nwait 0.3\nclick BuyTestMOVES\nwait 0.3");
+  EXPECT_THAT(Field("texts"), Contains("+2 moves"));
+  EXPECT_EQ(Coins(Field("prefs")), 1000 - 300 - 450);
+  // The third step is a video's, and costs nothing.
+  EXPECT_TRUE(FindObject("Video"));
+  Do("click BuyTestMOVES\nwait 2.5");
+  EXPECT_THAT(Field("texts"), Contains("+3 moves"));
+  EXPECT_EQ(Coins(Field("prefs")), 250);
+  // The third coin purchase of the run brings an interstitial.
+  Do("click BuyTestEARNINGS\nwait 2.5");
+  EXPECT_EQ(Field("prefs")["int"]["RaveloIncrementalLevelEARNINGS"], 1);
+  EXPECT_THAT(Do("calls")["calls"].dump(), testing::HasSubstr("level_up"));
+  // Too poor for the next speed step: the button refuses.
+  EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
+}
+
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
   TemporaryFolder saves;
   const std::vector<std::string> arguments{"--data-dir", saves.path(), "--content", Overlay("shop")};
@@ -123,6 +174,51 @@ TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
   ASSERT_TRUE(skin.mesh);
   EXPECT_NE(skin.mesh->name(), "SphereMesh");
   EXPECT_EQ(skin.materials.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+struct ShopExtras : Playtest {
+  ShopExtras() : Playtest("shop_extras", 93) {}
+};
+
+TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
+  Do("wait 3");
+  EXPECT_THAT(Field("texts"), Contains("COLORS"));
+  EXPECT_THAT(ErrorOf("click CloseViewer"), testing::HasSubstr("CloseViewer"));
+  Do("click Unlock\nwait 0.5");
+  EXPECT_TRUE(Shop::GetLockedItems().empty());
+  // The lock button waits for the A/B flags, which this scene has no handler to set.
+  Do("click CloseViewer\nwait 0.5");
+  EXPECT_THAT(ErrorOf("click Lock"), testing::HasSubstr("hidden"));
+  ABTestHandlerInterface::isInit = true;
+  Do("wait 0.1\nclick Lock\nwait 0.5");
+  EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
+  EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+namespace fs = std::filesystem;
+
+struct ShopShapes : Playtest {
+  ShopShapes() : Playtest("shop_extras", 92) {}
+};
+
+TEST_F(ShopShapes, EveryShapeDrawsInEveryColour) {
+  TemporaryFolder folder;
+  Do("wait 0.5\nshot " + (folder.path() / "shapes.png").string());
+  EXPECT_GT(fs::file_size(folder.path() / "shapes.png"), 10'000u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gameplay/hud/canvas_move.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/locks/rope_base.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "playtest/commands.h"
 #include "playtest/gameplay_state.h"
@@ -25,6 +26,8 @@ constexpr double kGameSeconds = 600.0;
 constexpr double kMostHoldSeconds = 8.0;
 /// Long enough for an enemy nearby to reach a balloon, too short to fill much of a lock.
 constexpr double kWasteHoldSeconds = 2.0;
+/// The most that a wasted balloon may be worth.
+constexpr int kMostWasted = 3;
 /// World units kept between an inflating balloon and an enemy.
 constexpr float kEnemyMargin = 1.0f;
 
@@ -58,15 +61,28 @@ float DistanceToNearestEnemy(Vector3 world) {
   return nearest;
 }
 
-/// What the lock still needs once the balloons on their way have arrived.
+/// What the lock still needs once the balloons on their way have arrived. Without touch-the-rope, a balloon pays the
+/// lock as it is let go.
 int StillNeeded(const RopeBase& lock) {
   int needed = lock.value;
+  if (!IsTouchTheRopeMode()) return needed;
   for (const Ref<Balloon>& balloon : LiveBalloons()) {
     if (balloon && !balloon->isInflating && !balloon->hasTouchedTheRope && !balloon->oldBall) {
       needed -= balloon->balloonValue;
     }
   }
   return needed;
+}
+
+/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge or a crate.
+bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f) {
+  constexpr int kBlocking = 1 << 14 | 1 << 17;  // walls and crates
+  constexpr int kSeen = kBlocking | 1 << 13 | 1 << 15 | 1 << 18;
+  for (const float dx : {-halfWidth, 0.0f, halfWidth}) {
+    const std::optional<RayHit2D> hit = Physics2D::Raycast(Vector2(world) + Vector2{dx, 0}, {0, 1}, 40.0f, kSeen);
+    if (hit && hit->collider && (1 << hit->collider->object()->layer() & kBlocking)) return false;
+  }
+  return true;
 }
 
 class Bot {
@@ -139,7 +155,7 @@ class Bot {
       for (float x = 0.15f; x <= 0.85f; x += 0.05f) {
         const Vector2 point{x, y};
         const std::optional<Vector3> world = balloons->SpawnPointAt(ToScreenPixels(point));
-        if (world && DistanceToNearestEnemy(*world) > 2.0f) points.push_back(point);
+        if (world && DistanceToNearestEnemy(*world) > 2.0f && HasClearWayUp(*world)) points.push_back(point);
       }
     }
     // The rows go from the bottom up, so among points equally near the lock the lowest comes first.
@@ -168,6 +184,8 @@ class Bot {
       if (balloon->balloonValue >= StillNeeded(*lock)) break;
       const float radius = balloon->radius();
       if (DistanceToNearestEnemy(balloon->transform()->position()) < radius * 0.5f + kEnemyMargin) break;
+      // Any wider and it would wedge in the narrowest gap on its way up.
+      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f)) break;
       // A balloon that has stopped growing has no room left.
       if (radius > lastRadius + 1e-3f) {
         lastRadius = radius;
@@ -182,28 +200,33 @@ class Bot {
     Pass(0.4);
   }
 
-  /// Lets an enemy pop the balloon where there is one, else releases the smallest balloon there is.
+  /// Inflates next to an enemy, so that it pops the balloon, where one is near enough; else lets go of the smallest
+  /// balloon there is. Either way the move is spent and the lock hardly worn.
   void WasteMove() {
-    const std::vector<Ref<Enemy>> enemies = LiveEnemies();
     const std::vector<Vector2> points = SpawnPoints();
     if (points.empty()) return Pass(0.1);
-    const Ref<RopeBase> lock = CurrentLock();
-    const float enemyDistance = lock ? DistanceToNearestEnemy(lock->transform()->position()) : kInfinity;
-    if (enemies.empty() || enemyDistance == kInfinity) {
-      Tap(driver_, points.back());
+    const Ref<BalloonManager> manager = BalloonManager::instance;
+    Vector2 chosen = points.back();
+    bool nearEnemy = false;
+    for (const Vector2& point : points) {
+      const std::optional<Vector3> world = manager->SpawnPointAt(ToScreenPixels(point));
+      if (world && DistanceToNearestEnemy(*world) < 2.5f) {
+        chosen = point;
+        nearEnemy = true;
+        break;
+      }
+    }
+    if (!nearEnemy) {
+      Tap(driver_, chosen);
       played_ += 0.05;
       return Pass(0.3);
     }
-    // Inflate where the enemy will soon be.
-    const Vector2 enemyAt = ScreenFractionOf(enemies.front()->transform()->position());
-    const Vector2 nearest =
-        *std::ranges::min_element(points, {}, [enemyAt](Vector2 p) { return glm::length(p - enemyAt); });
-    FingerDown(driver_, nearest);
+    FingerDown(driver_, chosen);
     played_ += Driver::kFrameSeconds;
     const double started = played_;
     while (played_ - started < kWasteHoldSeconds && LevelPhase() == "playing") {
-      const Ref<BalloonManager> manager = BalloonManager::instance;
-      if (!manager || (!manager->IsBalloonInflating() && played_ - started > 0.2)) break;
+      if (!manager || !manager->IsBalloonInflating()) break;
+      if (manager->_currentBalloon && manager->_currentBalloon->balloonValue >= kMostWasted) break;
       Frame();
     }
     FingerUp(driver_);

@@ -426,6 +426,11 @@ void Balloon::OnSpawned() {
 
 void Balloon::OnDespawned() {
   PooledBehaviour::OnDespawned();
+  // Taken away in the middle of a merge that it led, it lets its partner go on alone.
+  if (isMerging && mergingBalloon && mergingBalloon->object()->activeInHierarchy()) {
+    mergingBalloon->isMerging = false;
+    if (mergingBalloon->circleCollider2D) mergingBalloon->circleCollider2D->setTrigger(false);
+  }
   transform()->setLocalRotation(Quaternion(1, 0, 0, 0));
   if (rigidbody2D) {
     rigidbody2D->setGravityScale(0.0f);
@@ -552,8 +557,10 @@ void Balloon::MergeStep() {
     if (Balloon* partner = FindMergePartner()) StartMerge(partner);
     return;
   }
-  // A partner taken away meanwhile, by an enemy or the pool, leaves nothing to merge with.
-  if (!mergingBalloon || !mergingBalloon->object()->activeInHierarchy()) {
+  // The balloon that was found waits for the one that found it.
+  if (!mergingBalloon) return;
+  // A partner taken away meanwhile, by an enemy or a pop, leaves nothing to merge with.
+  if (!mergingBalloon->object()->activeInHierarchy()) {
     isMerging = false;
     mergingBalloon = nullptr;
     return;

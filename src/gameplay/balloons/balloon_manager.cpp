@@ -32,6 +32,7 @@
 #include "geometry/spawn/outline_spawner.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/animation/animate.h"
+#include "platform/animation/ease.h"
 #include "platform/canvas/text.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics_2d.h"
@@ -53,6 +54,8 @@ constexpr int kOccupiedMask = 0x7E200;  // enemies, balloons, walls, chains, but
 constexpr int kEscapeMask = 0x6000;     // balloons and walls
 constexpr int kBalloonMask = 0x2000;
 constexpr float kPi = 3.1415927f;
+/// How long a new balloon takes to spring out of the finger.
+constexpr float kPopInSeconds = 0.12f;
 
 GameManager* Game() { return GameManager::instance.get(); }
 
@@ -176,7 +179,8 @@ void BalloonManager::OnFingerDown(const Gesture& gesture) {
     onTouchDown = false;
     return;
   }
-  if (!onTouchDown && !_currentBalloon) TrySpawn(gesture.position);
+  // Out of moves, every frame of the touch tries again, so that moves given meanwhile spawn at once.
+  if (!onTouchDown && !_currentBalloon && !TrySpawn(gesture.position)) return;
   Drag(gesture.delta);
 }
 
@@ -208,16 +212,16 @@ std::optional<Vector3> BalloonManager::SpawnPointAt(Vector2 screenPoint) const {
   return ground;
 }
 
-void BalloonManager::TrySpawn(Vector2 screenPoint) {
+bool BalloonManager::TrySpawn(Vector2 screenPoint) {
   if (const CanvasMove* counter = MovesCounter(); counter && counter->numberOfMove() < 1) {
     HapticHelper::MediumImpact();
-    return;
+    return false;
   }
   const std::optional<Vector3> ground = FreeGroundAt(screenPoint);
   const bool accepted = ground && IsUnderTheLock(Vector2(*ground));
   if (ground) HideFirstHint();
-  if (!accepted) return;
-  Spawn(*ground);
+  if (accepted) Spawn(*ground);
+  return true;
 }
 
 void BalloonManager::HideFirstHint() {
@@ -243,6 +247,7 @@ void BalloonManager::Spawn(Vector3 position) {
   }
   _currentRadius = _startRadius;
   _inflatingFor = 0.0f;
+  if (_currentBalloon->squash) _currentBalloon->squash->setLocalScale({0.05f, 0.05f, 1.0f});
   // A balloon let go before its first step is still worth the value of its size, or no lock would ever wear it away.
   _currentBalloon->UpdateVolume(GetBalloonValue(_startRadius));
   DressInSkin();
@@ -403,11 +408,13 @@ bool BalloonManager::HasRoomToSlide(Vector3 nextCenter, float nextRadius) {
 void BalloonManager::Wobble(float dt) {
   Transform* squash = _currentBalloon->squash;
   if (!squash) return;
-  // A growing balloon breathes a little, wider and flatter in turn, so that the growth reads as air going in.
+  // A new balloon springs out of the finger, and a growing one breathes a little, wider and flatter in turn, so that
+  // the growth reads as air going in.
   _inflatingFor += dt;
+  const float appear = Eased(Ease::OutBack, Clamp01(_inflatingFor / kPopInSeconds));
   const bool growing = _currentRadius < _maxRadius;
   const float wave = growing ? squashAmount * std::sin(_inflatingFor * 14.0f) : 0.0f;
-  squash->setLocalScale({1.0f + wave, 1.0f - wave, 1.0f});
+  squash->setLocalScale({appear * (1.0f + wave), appear * (1.0f - wave), 1.0f});
 }
 
 void BalloonManager::ShowValue() {

@@ -128,7 +128,8 @@ class BalloonManager : public Component {
 
   std::optional<Vector3> FreeGroundAt(Vector2 screenPoint) const;
   bool IsUnderTheLock(Vector2 point) const;
-  void TrySpawn(Vector2 screenPoint);
+  /// False when the touch has no move to spend, and is to try again in its next frame.
+  bool TrySpawn(Vector2 screenPoint);
   /// The first hint of the easier onboarding goes once the player has touched the field.
   void HideFirstHint();
   void Spawn(Vector3 position);

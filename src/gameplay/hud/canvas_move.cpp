@@ -42,8 +42,7 @@ void CanvasMove::Describe(Type<CanvasMove>& type) {
       .Field("goalText", &CanvasMove::goalText)
       .Field("onLowMove", &CanvasMove::onLowMove)
       .Field("CoinDestinationSagaMap", &CanvasMove::CoinDestinationSagaMap)
-      .Field("MoveDestinationSagaMap", &CanvasMove::MoveDestinationSagaMap)
-      .Property("numberOfMove", &CanvasMove::numberOfMove, &CanvasMove::setNumberOfMove);
+      .Field("MoveDestinationSagaMap", &CanvasMove::MoveDestinationSagaMap);
   type.Operation("Init", &CanvasMove::Init)
       .Operation("DOAnimStart", &CanvasMove::DOAnimStart)
       .Operation("OnClickedStart", &CanvasMove::OnClickedStart)
@@ -119,6 +118,8 @@ void CanvasMove::Init(int moves, bool withFadeOut, bool fromRevive) {
   if (containerCG) containerCG->setAlpha(1);
   SetCardTakesTouches(!fromRevive);
   if (container) container->setAnchoredPosition(kZero2);
+  // A fresh budget is no loss, whatever the copy of the scene left in the count before it.
+  isGameOver = false;
   setNumberOfMove(moves);
   if (fallingTextCanvasGroup) fallingTextCanvasGroup->setAlpha(0);
 

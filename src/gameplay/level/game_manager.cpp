@@ -1,5 +1,6 @@
 // The level's construction: physics and difficulty, the stack of sections, their locks and moves, and the end room.
 #include "gameplay/level/game_manager.h"
+#include "gameplay/tutorial/ui_tuto_container.h"
 
 #include <cmath>
 
@@ -115,6 +116,7 @@ void GameManager::WhenCreated() {
   hooks().despawnAllPools();
   Touch::setDetectsInterface(true);
   instance = this;
+  if (UITutoContainer::instance) UITutoContainer::instance->ForceHideTuto();
   LHFrumo::canShowPopupContinue = true;
   if (PreferenceArrays::GetBool("Canvas Creative Test App")) ShowCreativeTestOverlay();
   Flags::instance()->RefreshAbtest();
@@ -155,9 +157,9 @@ void GameManager::BuildStack() {
     count = 1;
   }
   _lastLevelY = 0;
-  // A replay index past the top would build nothing to play: start from the bottom instead.
-  int replay = ReplayIndex();
-  if (replay < 0 || replay >= count) replay = 0;
+  // A replay index past the top would hide every section and build nothing to play: start from the bottom instead.
+  if (globals.replaySubSectionIndex < 0 || globals.replaySubSectionIndex >= count) globals.replaySubSectionIndex = 0;
+  const int replay = ReplayIndex();
   levels.InitLevelBonus();
 
   std::vector<Ref<Rope>> locks;
@@ -282,23 +284,27 @@ void GameManager::AccumulateLocks(const std::vector<Ref<Rope>>& locks) const {
 void GameManager::AddEndRoom() {
   GlobalVariables& globals = Globals();
   const int current = CurrentLevel::Get();
-  const auto wrap = [](int k, std::size_t count) { return count == 0 ? 0 : k % static_cast<int>(count); };
+  // A kind of room that has no templates leaves the level without a room.
+  const auto chest = [&](int k) {
+    const std::size_t count = globals.levels_End_Chest_path.size();
+    return count == 0 ? Ref<SceneObject>() : globals.GetLevelEndChest(k % static_cast<int>(count));
+  };
+  const auto pachinko = [&](int k) {
+    const std::size_t count = globals.levels_End_Pachinko_path.size();
+    return count == 0 ? Ref<SceneObject>() : globals.GetLevelEndPachinko(k % static_cast<int>(count));
+  };
   Ref<SceneObject> room;
   if (Flags::END_CHEST() && Flags::END_PACHINKO()) {
-    if (Preferences::HasKey("ZOOM_CHEST_OPEN") && Preferences::GetInt("ZOOM_CHEST_OPEN") == 1) {
-      room = globals.GetLevelEndPachinko(
-          wrap(Preferences::GetInt("PACHINKO_NUM"), globals.levels_End_Pachinko_path.size()));
-    } else {
-      room =
-          globals.GetLevelEndChest(wrap(Preferences::GetInt("ZOOM_CHEST_NUM"), globals.levels_End_Chest_path.size()));
-    }
+    const bool chestOpened = Preferences::HasKey("ZOOM_CHEST_OPEN") && Preferences::GetInt("ZOOM_CHEST_OPEN") == 1;
+    room = chestOpened ? pachinko(Preferences::GetInt("PACHINKO_NUM")) : chest(Preferences::GetInt("ZOOM_CHEST_NUM"));
   } else if (Flags::END_CHEST()) {
-    room = globals.GetLevelEndChest(wrap(current - 1, globals.levels_End_Chest_path.size()));
+    room = chest(current - 1);
   } else if (Flags::END_PACHINKO()) {
-    room = globals.GetLevelEndPachinko(wrap(current - 1, globals.levels_End_Pachinko_path.size()));
+    room = pachinko(current - 1);
   }
-  if (!room || !level) return;
-  const Ref<SceneObject> made = Instantiate(room, level->transform());
+  const Ref<Level> top = _levels.empty() ? level : _levels.back();
+  if (!room || !top) return;
+  const Ref<SceneObject> made = Instantiate(room, top->transform());
   made->transform()->setLocalScale(kOne);
   made->transform()->setLocalPosition({0, _levelHeight, 0});
   _levelEnd = made->GetInChildren<LevelEnd>(Inactive::Include);

@@ -17,6 +17,7 @@
 #include "gameplay/level/game_manager.h"
 #include "gameplay/locks/pachinko_cup.h"
 #include "gameplay/sections/level.h"
+#include "gameplay/tutorial/ui_tuto_container.h"
 #include "meta/home/skip_level_rv_button.h"
 #include "meta/leaderboard/fake_leaderboard.h"
 #include "meta/upgrades/incremental_config.h"
@@ -39,7 +40,10 @@ constexpr float kReloadDelay = 1.0f / 60.0f;
 
 GlobalVariables& Globals() { return *GlobalVariables::instance(); }
 
-int CoinsEarned() { return hooks().coinsEarned().value_or(0); }
+int CoinsEarned() {
+  const Ref<RewardManager> rewards = RewardManager::instance();
+  return rewards ? rewards->coinsEarned() : 0;
+}
 
 void CollectCoins(int count) {
   if (!RewardManager::instance()) return;
@@ -222,6 +226,7 @@ void GameManager::DOGameover(const std::string& reasonOfGameOver) {
   coinsEarnedSAVE = CoinsEarned();
   if (IMenuManager::instance) IMenuManager::SaveLastScore(false);
   IGameManager::OnGameOver(reasonOfGameOver);
+  if (UITutoContainer::instance) UITutoContainer::instance->ForceHideTuto();
   if (Flags::REPLAY_PER_SUBSECTION()) Globals().replaySubSectionIndex = _currentLevelIndex;
   const Ref<ABTestHandlerSO> handler = Flags::instance();
   if (!handler->REVIVE_AT_GAME_OVER && IMenuManager::instance) IMenuManager::ResetLastScore();

@@ -23,6 +23,7 @@
 #include "gameplay/sections/level.h"
 #include "gameplay/sections/level_end.h"
 #include "gameplay/sections/wall.h"
+#include "gameplay/tutorial/ui_tuto_container.h"
 #include "meta/upgrades/incremental_config.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/graphic.h"
@@ -181,6 +182,7 @@ void GameManager::ONStart() {
   Physics2D::setSimulating(true);
   Touch::start().Unsubscribe(this);
   IGameManager::ONStart();
+  UITutoContainer::ShowStartHint();
   if (Flags::CAMERA_TRANSITION()) HurryCameraIntro();
   if (Balloons()) Balloons()->OnStart();
 }

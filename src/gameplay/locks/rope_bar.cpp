@@ -4,6 +4,7 @@
 #include "gameplay/locks/lock_in_game.h"
 #include "gameplay/sections/box.h"
 #include "platform/physics/body_2d.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 namespace zeppit {
@@ -21,28 +22,24 @@ void RopeBar::Describe(Type<RopeBar>& type) {
 void RopeBar::OnCreated() {
   RopeBase::OnCreated();
   if (ropeMaterial) ChangeMaterial(ropeMaterial);
-  // A bar takes part only once its section is played.
+  // A bar takes part in play only once its section is reached.
   active = false;
 }
 
 void RopeBar::ChangeMaterial(const std::shared_ptr<Material>& material) {
-  if (const Ref<MeshRenderer> skin = GetInChildren<MeshRenderer>(Inactive::Include)) skin->setSharedMaterial(material);
+  if (const Ref<MeshRenderer> renderer = GetInChildren<MeshRenderer>()) renderer->setSharedMaterial(material);
   for (const Ref<Box>& box : boxes) {
     if (box && box->renderer) box->renderer->setSharedMaterial(material);
   }
 }
 
 void RopeBar::BreakRope() {
-  if (opened) return;
-  opened = true;
-  if (lockInGame) lockInGame->DestroyParts();
-  active = false;
-  HapticHelper::HeavyImpact();
+  if (!Open()) return;
   for (const Ref<Box>& box : boxes) {
     if (!box) continue;
     box->transform()->SetParent(nullptr, Keep::World);
     box->object()->SetActive(true);
-    if (box->rigidbody2D) box->rigidbody2D->setKinematic(false);
+    if (box->rigidbody2D) box->rigidbody2D->setType(BodyType::Dynamic);
     box->ShrinkAndDestroy(boxShrinkDuration, boxDelay);
   }
   object()->SetActive(false);

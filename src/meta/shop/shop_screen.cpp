@@ -69,12 +69,17 @@ void ShopVisual::Describe(Type<ShopVisual>& type) {
       .Field("categoryContainer", &ShopVisual::categoryContainer)
       .Field("categoryOutlineRounded", &ShopVisual::categoryOutlineRounded)
       .Field("shopVisualData", &ShopVisual::shopVisualData)
-      .Field("useInSagaMode", &ShopVisual::useInSagaMode);
+      .Field("useInSagaMode", &ShopVisual::useInSagaMode)
+      .Field("onShown", &ShopVisual::onShown)
+      .Field("onHidden", &ShopVisual::onHidden);
   type.Operation("Hide", &ShopVisual::Hide).Operation("ShowCategory", &ShopVisual::ShowCategory);
 }
 
 void ShopVisual::WhenCreated() {
-  if (Flags::SAGA_MAP() && !useInSagaMode) Destroy(object());
+  // Two screens would both answer one payment and unlock two items for it, so the first one made is the only one.
+  if ((Flags::SAGA_MAP() && !useInSagaMode) || (screen && screen != this)) return Destroy(object());
+  screen = this;
+  KeepAlive(this);
 }
 
 Routine ShopVisual::BeforeFirstFrame() {
@@ -137,7 +142,9 @@ void ShopVisual::ShowCategory(int categoryIndex) {
 void ShopVisual::OnAskToShow(const CategoryPtr& category) {
   if (!isInit) Start();
   if (!isInit) return;
+  const bool opening = !visible_;
   SetVisible(true);
+  if (opening) onShown.Raise();
   if (category) {
     const auto found = std::ranges::find_if(categories, [&](const auto& view) { return view->Category() == category; });
     if (found != categories.end()) currentCategoryIndex = static_cast<int>(found - categories.begin());
@@ -160,7 +167,9 @@ void ShopVisual::OnAskToHide() {
   if (!isInit) Start();
   if (!isInit) return;
   if (CategoryVisual* current = CurrentCategory()) Shop::NotifyCategoryChanged(nullptr, current->CurrentPageIndex);
+  const bool closing = visible_;
   SetVisible(false);
+  if (closing) onHidden.Raise();
 }
 
 void ShopVisual::OnPageChanged(int current, int) {

@@ -59,6 +59,10 @@ class ShopVisual : public Component {
   CategoryVisual* CurrentCategory() const;
   bool isVisible() const { return visible_; }
 
+  /// Raised as it opens and as it closes, for the screens behind it.
+  Response<> onShown;
+  Response<> onHidden;
+
  private:
   void WhenCreated() override;
   Routine BeforeFirstFrame() override;
@@ -71,6 +75,7 @@ class ShopVisual : public Component {
   void OnPageChanged(int current, int previous);
   void OnInteractivityUpdate(bool interactable);
 
+  static inline Ref<ShopVisual> screen;
   Ref<PagedView> scrollRect;
   Ref<ShopPayment> shopPayment;
   Ref<SceneObject> shopPreview;

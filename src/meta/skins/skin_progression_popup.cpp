@@ -53,6 +53,12 @@ void SkinProgressionPopup::Describe(Type<SkinProgressionPopup>& type) {
       .Operation("Show", &SkinProgressionPopup::Open);
 }
 
+void SkinProgressionPopup::WhenCreated() {
+  // It waits, hidden, for the wins of every level to come.
+  KeepAlive(this);
+  object()->SetActive(false);
+}
+
 int SkinProgressionPopup::StepsNeeded() { return LockedShapes().size() < 3 ? 10 : 4; }
 
 float SkinProgressionPopup::ProgressPercent() {

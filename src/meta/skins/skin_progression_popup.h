@@ -36,6 +36,7 @@ class SkinProgressionPopup : public Component {
   static float ProgressPercent();
 
  private:
+  void WhenCreated() override;
   void ChooseShape();
   void FillOneStep();
   void ShowPercent(float share);

@@ -4,6 +4,7 @@
 #include "framework/flags/global_variables.h"
 #include "framework/utilities/lh_localization_manager.h"
 #include "gameplay/level/game_manager.h"
+#include "gameplay/tutorial/ui_tuto_container.h"
 #include "meta/home/skip_level_rv_button.h"
 #include "platform/animation/animate.h"
 #include "ui/menu/continue_screen.h"
@@ -160,7 +161,7 @@ void UIPanelGameOver::DoAnimPanel() {
 void UIPanelGameOver::GameOverWhy(const std::string& s) {
   if (!tutoGameOver) return;
   tutoGameOver->object()->SetActive(!s.empty());
-  if (!s.empty()) tutoGameOver->setText(LHLocalizationManager::Translate(s));
+  if (!s.empty()) tutoGameOver->SetText(LHLocalizationManager::Translate(s));
 }
 
 }  // namespace zeppit

@@ -2,7 +2,6 @@
 
 #include "framework/events/channels.h"
 #include "platform/canvas/button.h"
-#include "platform/canvas/text.h"
 #include "ui/menu/ui_panel_level_end_interface.h"
 
 namespace zeppit {
@@ -10,6 +9,7 @@ namespace zeppit {
 class ContinueScreen;
 class ReviveButtonAtGameOver;
 class SkipLevelRVButton;
+class UITutoContainerGameOver;
 struct PanelGameOverSettings;
 
 /// The panel of a lost level: the revive offer first, then retry, and revive or skip for a video.
@@ -31,8 +31,7 @@ class UIPanelGameOver : public UIPanelLevelEndInterface {
 
   Ref<ReviveButtonAtGameOver> reviveButtonAtGameOver;
   Ref<SkipLevelRVButton> buttonSkipLevelWithRV;
-  /// The reason of the loss, shown on the panel.
-  Ref<Text> tutoGameOver;
+  Ref<UITutoContainerGameOver> tutoGameOver;
 
  private:
   void WhenCreated() override;

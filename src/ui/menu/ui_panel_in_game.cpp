@@ -2,6 +2,7 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "gameplay/hud/stars_ui.h"
+#include "gameplay/tutorial/ui_tuto_container.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -181,10 +182,14 @@ void UIPanelInGame::Setup() {
     KillAnimations(logo->transform());
     logo->transform()->setLocalScale(Vector3(kLogoScale));
   }
+  const Ref<UITutoContainer> hint = UITutoContainer::instance;
   if (!IsOn(useButtonToStart)) {
+    if (hint) hint->object()->SetActive(true);
     ShowTuto();
     Touch::down().Unsubscribe(this, &UIPanelInGame::OnTapToStart);
     Touch::down().Subscribe(this, &UIPanelInGame::OnTapToStart);
+  } else if (hint) {
+    hint->object()->SetActive(false);
   }
   if (currentUiProgression && currentUiProgression->textLevel) {
     const Ref<MenuManagerSettings> settings = MenuManagerSettings::instance();
@@ -196,8 +201,8 @@ void UIPanelInGame::Setup() {
 }
 
 void UIPanelInGame::ShowTuto() {
-  // The level's hint lives in the game scene; the logo makes room for it while the panel is down.
   if (object()->activeInHierarchy()) return;
+  if (UITutoContainer::instance) UITutoContainer::instance->Show();
   if (IsOn(useLogo) && logo) logo->Hide();
 }
 
@@ -209,6 +214,7 @@ void UIPanelInGame::OnTapToStart(const Gesture&) {
 void UIPanelInGame::ForceStart() {
   Touch::down().Unsubscribe(this, &UIPanelInGame::OnTapToStart);
   if (onClickedStartButton) onClickedStartButton->Raise();
+  if (UITutoContainer::instance) UITutoContainer::instance->Hide();
 }
 
 void UIPanelInGame::OnGameHasStarted(bool isStarted) {

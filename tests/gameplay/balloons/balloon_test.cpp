@@ -6,6 +6,8 @@
 #include "gameplay/balloons/fixed_pool.h"
 #include "gameplay/balloons/lh_pool_manager.h"
 #include "gameplay/balloons/splat.h"
+#include "gameplay/locks/rope_base.h"
+#include "gameplay/locks/rope_tube.h"
 #include "platform/animation/tween.h"
 #include "platform/physics/physics_2d.h"
 #include "support/runtime_test.h"
@@ -120,6 +122,25 @@ TEST_F(Balloons, TwoRestingBalloonsOfOneColourMergeIntoTheNextWithBothValues) {
   EXPECT_FALSE(kept->isMerging);
 }
 
+TEST_F(Balloons, ABalloonWhosePartnerIsTakenAwayMidMergeGoesOnAlone) {
+  flags->MERGE_COLOR_->value = true;
+  for (const bool takeTheOneThatFound : {false, true}) {
+    const Ref<Balloon> left = Released({-0.6f, 0}, 2.0f, 6);
+    const Ref<Balloon> right = Released({0.6f, 0}, 2.0f, 6);
+    for (int i = 0; i < 10 && !left->isMerging; ++i) RunFrames();
+    ASSERT_TRUE(left->isMerging && right->isMerging);
+    const Ref<Balloon> finder = left->mergingBalloon ? left : right;
+    const Ref<Balloon> taken = takeTheOneThatFound ? finder : finder->mergingBalloon;
+    const Ref<Balloon> kept = taken == left ? right : left;
+    taken->Explode();
+    RunFrames(2);
+    EXPECT_FALSE(kept->isMerging) << takeTheOneThatFound;
+    EXPECT_FALSE(kept->circleCollider2D->isTrigger());
+    EXPECT_EQ(kept->balloonValue, 6);
+    kept->ReturnToPool();
+  }
+}
+
 TEST_F(Balloons, BalloonsOfDifferentColoursOrStillInflatingNeverMerge) {
   flags->MERGE_COLOR_->value = true;
   const Ref<Balloon> red = Released({-0.4f, 0}, 2.0f, 6);
@@ -135,6 +156,40 @@ TEST_F(Balloons, BalloonsOfDifferentColoursOrStillInflatingNeverMerge) {
     EXPECT_TRUE(balloon->object()->activeSelf());
     EXPECT_EQ(balloon->balloonValue, 6);
   }
+}
+
+TEST_F(Balloons, AgainstAChestTheStepsChainUntilTheBalloonIsSpent) {
+  const Ref<RopeBase> chest =
+      Spawn("components: [{RopeBase: {value: 20, decreaseSpeed: 3, active: true, isMainRope: false}}]")
+          ->GetComponent<RopeBase>();
+  const Ref<Balloon> balloon = Released({0, -4}, 3.0f, 7);
+  balloon->rigidbody2D->setGravityScale(0.0f);
+  balloon->balloonIsScaling = true;
+  balloon->ScaleDownOnRopeCollision(chest, 3, false);
+  EXPECT_EQ(balloon->balloonValue, 4);
+  EXPECT_NEAR(balloon->transform()->localScale().x, 3.0f, 1e-5f);
+  RunFrames(4);
+  EXPECT_EQ(balloon->balloonValue, 1);
+  EXPECT_TRUE(balloon->balloonIsScaling);
+  RunFrames(8);
+  EXPECT_FALSE(balloon->object()->activeSelf());
+  // A chained step keeps the size of the first, so the last takes a whole step off the chest.
+  EXPECT_EQ(chest->value, 20 - 3 * 3);
+}
+
+TEST_F(Balloons, AgainstABarEachStepWaitsForTheNextFrameToDecide) {
+  const Ref<RopeBase> bar =
+      Spawn("components: [{RopeBase: {value: 20, decreaseSpeed: 3, active: true, isMainRope: false}}]")
+          ->GetComponent<RopeBase>();
+  const Ref<Balloon> balloon = Released({0, -4}, 3.0f, 7);
+  balloon->rigidbody2D->setGravityScale(0.0f);
+  balloon->balloonIsScaling = true;
+  balloon->ScaleDownOnRopeCollision(bar, 3, true);
+  RunFrames(6);
+  EXPECT_EQ(balloon->balloonValue, 4);
+  EXPECT_FALSE(balloon->balloonIsScaling);
+  EXPECT_GT(balloon->rigidbody2D->velocity().y, 0.5f);
+  EXPECT_EQ(bar->value, 17);
 }
 
 TEST_F(Balloons, AShrinkHalvesARestingBalloonAndLeavesOneThatIsHeld) {
@@ -237,6 +292,48 @@ TEST_F(Balloons, ABalloonInATubeBecomesAsManyBallsAsItsSmallValueOrAsFitInIt) {
   big->balloonSpawner->SpawnBalloons(big, nullptr);
   EXPECT_EQ(big->balloonSpawner->balls.size(), big->balloonSpawner->pointList.size());
   EXPECT_GT(big->balloonSpawner->balls.size(), 11u);
+}
+
+TEST_F(Balloons, ATubeSqueezesABalloonIntoBallsThatGoOnceTheyHaveRisenPastIt) {
+  const Ref<RopeTube> tube =
+      Spawn("position: [0, 2]\ncomponents: [{RopeTube: {active: true, ropeType: TUBE, isMainRope: false}}]")
+          ->GetComponent<RopeTube>();
+  const Ref<Balloon> balloon = Released({0, 0}, 3.0f, 7);
+  balloon->balloonIsFlattening = true;
+  balloon->FlattenBalloon(tube);
+  EXPECT_TRUE(balloon->rigidbody2D->isKinematic());
+  const std::vector<Ref<Balloon>> balls = balloon->balloonSpawner->balls;
+  ASSERT_EQ(balls.size(), 7u);
+  // Over three quarters of its size in seconds, it is pressed into the tube and gives up its balls.
+  balloon->balloonSpawner->OnUpdate(true);
+  RunSeconds(2.0);
+  EXPECT_TRUE(balloon->object()->activeSelf());
+  RunSeconds(0.3);
+  EXPECT_FALSE(balloon->object()->activeSelf());
+  for (const Ref<Balloon>& ball : balls) {
+    EXPECT_TRUE(ball->object()->activeSelf());
+    EXPECT_TRUE(ball->rigidbody2D->isDynamic());
+    EXPECT_TRUE(ball->child->object()->activeSelf());
+    EXPECT_EQ(ball->transform()->parent(), balloon->transform()->parent());
+  }
+}
+
+TEST_F(Balloons, OnlyTheBallsMoreThanAQuarterAboveTheTubeAreLetGo) {
+  const Ref<RopeTube> tube =
+      Spawn("position: [0, 0.25]\ncomponents: [{RopeTube: {active: true, ropeType: TUBE, isMainRope: false}}]")
+          ->GetComponent<RopeTube>();
+  const Ref<Balloon> balloon = Released({0, 0}, 3.0f, 11);
+  balloon->rigidbody2D->setKinematic(true);
+  balloon->balloonSpawner->SpawnBalloons(balloon, tube);
+  const size_t held = balloon->balloonSpawner->balls.size();
+  size_t above = 0;
+  for (const Ref<Balloon>& ball : balloon->balloonSpawner->balls) above += ball->position().y > 0.5f ? 1 : 0;
+  ASSERT_GT(above, 0u);
+  balloon->balloonSpawner->OnUpdate(false);
+  EXPECT_EQ(balloon->balloonSpawner->balls.size(), held);
+  balloon->balloonSpawner->OnUpdate(true);
+  EXPECT_EQ(balloon->balloonSpawner->balls.size(), held - above);
+  for (const Ref<Balloon>& ball : balloon->balloonSpawner->balls) EXPECT_LE(ball->position().y, 0.5f);
 }
 
 TEST_F(Balloons, AFixedPoolHandsOutWhatItMadeAndNoMore) {

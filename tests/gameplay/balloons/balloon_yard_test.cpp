@@ -1,9 +1,11 @@
 // A balloon in a bare section, by touches: held, inflated, let go, up against the ceiling.
 // To watch it: zeppit-playtest --content tests/content/balloon_yard --scene 92 (the test's own types are not there).
+#include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
 #include "framework/pools/pooled_effects.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/hud/canvas_move.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/effects/particle_system.h"
 #include "support/playtest.h"
@@ -50,15 +52,15 @@ class YardLock : public Component, public ContactListener2D {
 };
 REGISTER_TYPE(YardLock);
 
-class BalloonYard : public Playtest {
+class BalloonYardSmoke : public Playtest {
  protected:
-  BalloonYard() : Playtest("balloon_yard", 92) {}
+  BalloonYardSmoke() : Playtest("balloon_yard", 92) {}
 
   std::vector<Ref<Balloon>> InPlay() { return BalloonManager::instance->GetBalloons(true); }
   int LockValue() { return FindObject("Ceiling")->GetComponent<YardLock>()->value; }
 };
 
-TEST_F(BalloonYard, AHeldFingerInflatesABalloonThatRisesWhenLetGo) {
+TEST_F(BalloonYardSmoke, AHeldFingerInflatesABalloonThatRisesWhenLetGo) {
   Do("wait 1\ndown 0.5 0.7\nwait 0.5");
   ASSERT_EQ(InPlay().size(), 1u);
   const Ref<Balloon> balloon = InPlay()[0];
@@ -80,7 +82,7 @@ TEST_F(BalloonYard, AHeldFingerInflatesABalloonThatRisesWhenLetGo) {
   EXPECT_EQ(LockValue(), 18 - balloon->balloonValue);
 }
 
-TEST_F(BalloonYard, ATouchOnAWallOrABalloonSpawnsNothingUntilTheFingerLandsAgain) {
+TEST_F(BalloonYardSmoke, ATouchOnAWallOrABalloonSpawnsNothingUntilTheFingerLandsAgain) {
   Do("wait 1\nhold 0.03 0.5 0.5");
   EXPECT_TRUE(InPlay().empty());
   Do("down 0.5 0.85\nwait 0.8\nup\nwait 3");
@@ -91,7 +93,7 @@ TEST_F(BalloonYard, ATouchOnAWallOrABalloonSpawnsNothingUntilTheFingerLandsAgain
   EXPECT_EQ(InPlay().size(), 1u);
 }
 
-TEST_F(BalloonYard, ABalloonInflatedAgainstAnotherListsItAndIsPushedAside) {
+TEST_F(BalloonYardSmoke, ABalloonInflatedAgainstAnotherListsItAndIsPushedAside) {
   Do("wait 1\nhold 0.4 0.5 1\nwait 2");
   ASSERT_EQ(InPlay().size(), 1u);
   const Ref<Balloon> first = InPlay()[0];
@@ -106,7 +108,7 @@ TEST_F(BalloonYard, ABalloonInflatedAgainstAnotherListsItAndIsPushedAside) {
   EXPECT_TRUE(second->colliders2D.empty() || second->colliders2D.size() == second->collisions2D.size());
 }
 
-TEST_F(BalloonYard, ABalloonLetGoBeforeItsFirstStepIsStillWorthOne) {
+TEST_F(BalloonYardSmoke, ABalloonLetGoBeforeItsFirstStepIsStillWorthOne) {
   // With fixed steps rarer than frames, as on a fast display, a quick tap can come and go between two steps.
   Time::setFixedStep(0.1f);
   Do("wait 1\ndown 0.5 0.7\nwait 0.016\nup\nwait 0.016");
@@ -116,7 +118,7 @@ TEST_F(BalloonYard, ABalloonLetGoBeforeItsFirstStepIsStillWorthOne) {
   EXPECT_EQ(InPlay()[0]->balloonValue, 1);
 }
 
-TEST_F(BalloonYard, APauseDiscardsTheHeldBalloonAndItsReleaseDoesNothing) {
+TEST_F(BalloonYardSmoke, APauseDiscardsTheHeldBalloonAndItsReleaseDoesNothing) {
   Do("wait 1\ndown 0.5 0.7\nwait 0.5");
   ASSERT_EQ(InPlay().size(), 1u);
   BalloonManager::instance->PauseGameplay(true);
@@ -129,7 +131,25 @@ TEST_F(BalloonYard, APauseDiscardsTheHeldBalloonAndItsReleaseDoesNothing) {
   EXPECT_EQ(InPlay().size(), 1u);
 }
 
-TEST_F(BalloonYard, APoppedBalloonBurstsInItsColourAndGoesBackToItsPool) {
+TEST_F(BalloonYardSmoke, WithNoMoveLeftAHeldFingerWaitsAndSpawnsAsSoonAsOneIsGiven) {
+  Do("wait 0.5");
+  LoadResource<Flags>("settings/Flags")->NUMBEROFMOVE_->value = true;
+  const Ref<CanvasMove> counter =
+      Instantiate(LoadResource<SceneObject>("hud/MovesCounter"))->GetComponent<CanvasMove>();
+  Do("wait 0.5");
+  counter->setNumberOfMove(0);
+  Do("down 0.5 0.7\nwait 0.5");
+  EXPECT_TRUE(InPlay().empty());
+  counter->setNumberOfMove(2);
+  counter->isGameOver = false;
+  Do("wait 0.05");
+  ASSERT_EQ(InPlay().size(), 1u);
+  EXPECT_TRUE(InPlay()[0]->isInflating);
+  Do("up\nwait 0.5");
+  EXPECT_EQ(counter->numberOfMove(), 1);
+}
+
+TEST_F(BalloonYardSmoke, APoppedBalloonBurstsInItsColourAndGoesBackToItsPool) {
   Do("wait 1\nhold 0.5 0.7 1\nwait 1");
   ASSERT_EQ(InPlay().size(), 1u);
   const Ref<Balloon> balloon = InPlay()[0];

@@ -2,7 +2,9 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
+#include "framework/game/current_level.h"
 #include "gameplay/hud/canvas_move.h"
+#include "gameplay/level/game_manager.h"
 #include "gameplay/locks/lock_in_game.h"
 #include "platform/physics/body_2d.h"
 #include "platform/physics/joint_2d.h"
@@ -108,6 +110,41 @@ TEST_F(Locks, FitANumberOfFourDigitsOnceAndLeaveSmallerOnesAlone) {
   EXPECT_EQ(lock->text->fontSize(), authored);
   lock->Init(-1, 0);
   EXPECT_EQ(lock->value, 999);
+}
+
+TEST_F(Locks, StartCappedByTheirSectionAndLowerOnLaterTries) {
+  LoadResource<CurrentLevel>("settings/CurrentLevel");
+  struct Case {
+    int authored;
+    bool capped;
+    float markerScale;
+    bool easier3;
+    bool easier4;
+    int tries;
+    int starts;
+  };
+  for (const Case& c : {Case{1200, false, 0, false, false, 1, 1000}, Case{300, true, 0, false, false, 1, 100},
+                        Case{300, true, 0.5f, false, false, 1, 85}, Case{300, true, 3, false, false, 1, 40},
+                        Case{57, false, 0, true, false, 3, 46}, Case{57, false, 0, true, false, 2, 57},
+                        Case{57, false, 0, false, true, 3, 57}, Case{57, false, 0, false, true, 4, 46}}) {
+    SCOPED_TRACE(c.starts);
+    flags->USE_RemoveToLock100_->value = c.capped;
+    flags->EASYIF3LOSE_->value = c.easier3;
+    flags->EASYIF4LOSE_->value = c.easier4;
+    GameManager::setNumberOfTry(c.tries);
+    const Ref<SceneObject> section = Spawn(fmt::format(R"(
+components: [Level]
+children:
+  - {{template: locks/Rope, with: {{value: {}}}}}
+  - {{name: Marker, scale: [{}, 1, 1], components: [{{RemoveToLock100: {{value: 30}}}}]}})",
+                                                       c.authored, c.markerScale));
+    RunFrames(2);
+    lock = section->GetInChildren<Rope>();
+    EXPECT_EQ(lock->value, c.starts);
+    EXPECT_EQ(lock->value_save_before_mult, c.starts);
+    Destroy(section);
+    RunFrames(1);
+  }
 }
 
 TEST_F(Locks, EndTheLevelOnTheLastMoveOnlyWhileValueIsLeft) {

@@ -4,6 +4,7 @@
 #include "framework/game/current_level.h"
 #include "framework/game/level_manager.h"
 #include "gameplay/enemies/enemy.h"
+#include "gameplay/locks/remove_to_lock_100.h"
 #include "gameplay/sections/portion.h"
 #include "geometry/curves/bezier_curve.h"
 #include "support/runtime_test.h"
@@ -123,6 +124,26 @@ children:
 
   const Ref<Level> one = Section("", "children: [{name: A, components: [Body2D, Enemy]}]");
   EXPECT_TRUE(one->transform()->child(0)->object()->activeSelf());
+}
+
+TEST_F(Sections, TheFirstLockIsCappedByWhatItsMarkersTakeOff) {
+  // The markers' values, and the cap of the lock.
+  const std::pair<std::string, int> cases[] = {
+      {"", 100}, {"[30, 40]", 40}, {"[25]", 75}, {"[-20]", 100}, {"[10, -5]", 95}};
+  for (const auto& [values, cap] : cases) {
+    std::string markers;
+    if (!values.empty()) {
+      int i = 0;
+      for (const int value : nlohmann::json::parse(values)) {
+        markers += fmt::format("  - {{name: M{}, components: [{{RemoveToLock100: {{value: {}}}}}]}}\n", i++, value);
+      }
+    }
+    const Ref<Level> section = Section("", markers.empty() ? "" : "children:\n" + markers);
+    flags->USE_RemoveToLock100_->value = true;
+    EXPECT_EQ(section->GetRemoveToLock100(), cap) << values;
+    flags->USE_RemoveToLock100_->value = false;
+    EXPECT_EQ(section->GetRemoveToLock100(), 1000) << values;
+  }
 }
 
 struct LoopCase {

@@ -1,4 +1,6 @@
 // The leaderboard after a win, played by touches on a stage that ends a level as the game does.
+#include <random>
+
 #include "framework/base/so_singleton.h"
 #include "framework/values/global_values.h"
 #include "meta/leaderboard/fake_leaderboard.h"
@@ -59,6 +61,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::Not;
 
 class LeaderboardPlaytest : public Playtest {
@@ -80,7 +83,10 @@ class LeaderboardPlaytest : public Playtest {
   }
 };
 
-TEST_F(LeaderboardPlaytest, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
+/// Also runs under the sanitizers.
+using LeaderboardSmoke = LeaderboardPlaytest;
+
+TEST_F(LeaderboardSmoke, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
   Do("until button WIN\nwait 0.5\nclick WIN\nwait 1");
   EXPECT_THAT(ShownRanks(),
               ElementsAreArray({"#995", "#996", "#997", "#998", "#999", "#1000", "#1001", "#1002", "#1003", "#1004"}));
@@ -95,12 +101,16 @@ TEST_F(LeaderboardPlaytest, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) 
   EXPECT_THAT(Texts(), Contains("300"));
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 0);
   // The level's next button pays the points once, however often it is pressed.
-  Do("click LevelNext\nclick LevelNext");
+  // Analytics hear of the show, with the ranks of the climb.
+  const std::string calls = Do("calls")["calls"].dump();
+  EXPECT_THAT(calls, HasSubstr(R"(["show_leaderboard",{"game_count":)"));
+  EXPECT_THAT(calls, HasSubstr(R"("new_rank":953,"previous_rank":1000},"custom"])"));
+  Do("click LevelNext\nclick LevelNext\nclick LEAVE\nwait 0.5");
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
 
-  // Within one level the host still counts from the score that it started with: on the curve already, one rank.
-  Do("click WIN\nwait 10");
-  EXPECT_EQ(StoredRank(), 952);
+  // A new level counts from the new score: 600 points.
+  Do("until button WIN\nclick WIN\nwait 10");
+  EXPECT_EQ(StoredRank(), 906);
   Do("click LevelNext");
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 600);
 }
@@ -117,6 +127,15 @@ TEST_F(LeaderboardPlaytest, LeavingInMidClimbKeepsTheRankItWasHeadingForAndPaysO
               ElementsAreArray({"#948", "#949", "#950", "#951", "#952", "#953", "#954", "#955", "#956", "#957"}));
 }
 
+TEST_F(LeaderboardPlaytest, ThePlayerMayRenameTheirRowButItReadsAsYouAgainNextTime) {
+  Do("until button WIN\nclick WIN\nwait 1\nclick You\ntype Zep\nkey enter\nwait 0.2");
+  EXPECT_EQ(Preferences::GetString("LeaderboardPlayerName"), "你Zep");
+  EXPECT_THAT(Texts(), Contains("你Zep"));
+  Do("wait 9\nclick LevelNext\nclick WIN\nwait 1");
+  EXPECT_THAT(Texts(), Contains("你"));
+  EXPECT_THAT(Texts(), Not(Contains("你Zep")));
+}
+
 TEST_F(LeaderboardPlaytest, NearTheTopNoRowStandsAboveRankOne) {
   Do("pref int LeaderboardPlayerRank 3\nuntil button WIN\nclick WIN\nwait 1");
   EXPECT_THAT(ShownRanks(), ElementsAreArray({"#1", "#2", "#3", "#4", "#5", "#6", "#7"}));
@@ -130,8 +149,9 @@ TEST_F(LeaderboardPlaytest, NearTheTopNoRowStandsAboveRankOne) {
 
 TEST_F(LeaderboardPlaytest, ASecondShowAfterTheVideoClimbsOnFromTheFirstAlone) {
   Do("until button WIN\nclick WIN\nwait 3");
-  FindObject("Stage")->GetComponent<LeaderboardStage>()->Multiply();
+  Do("calls\nclick Multiply");
   EXPECT_EQ(StoredRank(), 953);
+  EXPECT_THAT(Do("calls")["calls"].dump(), HasSubstr(R"(["hide_leaderboard",{"game_count":)"));
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
   Do("wait 11");
   // 1500 points from 953: the curve is at 766, but 50 ranks is the most.
@@ -140,6 +160,25 @@ TEST_F(LeaderboardPlaytest, ASecondShowAfterTheVideoClimbsOnFromTheFirstAlone) {
               ElementsAreArray({"#897", "#898", "#899", "#900", "#901", "#902", "#903", "#904", "#905", "#906"}));
   Do("click LevelNext");
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 1800);
+}
+
+TEST_F(LeaderboardPlaytest, RandomPressesOfEveryButtonNeverBreakTheBoard) {
+  Do("until button WIN");
+  std::mt19937 random(7);
+  const char* kButtons[] = {"WIN", "LevelNext", "LEAVE", "Multiply"};
+  for (int i = 0; i < 80; ++i) {
+    const char* button = kButtons[random() % 4];
+    Do(fmt::format("until button {} 5\nclick {}\nwait {}", button, button, 0.1 * static_cast<double>(random() % 40)));
+  }
+  Do("wait 12");
+  const int rank = StoredRank() == -1 ? 1000 : StoredRank();
+  EXPECT_GE(rank, 1);
+  EXPECT_LE(rank, 1000);
+  Do("click LEAVE\nwait 0.5\nclick WIN\nwait 1");
+  std::vector<std::string> ranks = ShownRanks();
+  for (size_t i = 1; i < ranks.size(); ++i) {
+    EXPECT_EQ(std::stoi(ranks[i].substr(1)), std::stoi(ranks[i - 1].substr(1)) + 1) << testing::PrintToString(ranks);
+  }
 }
 
 }  // namespace

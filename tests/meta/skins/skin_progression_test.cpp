@@ -16,7 +16,8 @@ class SkinProgress : public RuntimeTest {
   SkinProgress() {
     LoadResource<CurrentLevel>("settings/CurrentLevel")->INIT();
     Spawn("components: [CurrencyManager]");
-    Spawn("components: [{ShopManager: {itemsShapes: shop/Shapes, itemColors: shop/Colors, structure: shop/Structure}}]");
+    Spawn(
+        "components: [{ShopManager: {itemsShapes: shop/Shapes, itemColors: shop/Colors, structure: shop/Structure}}]");
   }
 
   void LockAllBut(size_t locked) {
