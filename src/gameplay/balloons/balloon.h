@@ -78,6 +78,8 @@ class Balloon : public PooledBehaviour, public ContactListener2D {
   /// The visual.
   Ref<Transform> child;
   std::vector<Ref<Renderer>> renderers;
+  /// Squashes and stretches as the balloon grows; a part of the visual that nothing else scales.
+  Ref<Transform> squash;
   Ref<CircleCollider2D> circleCollider2D;
   bool isInflating = false;
   /// Paints the splat and the flash when it is popped.
@@ -118,13 +120,18 @@ class Balloon : public PooledBehaviour, public ContactListener2D {
  private:
   void WhenCreated() override;
   void EachFrame() override;
+  void OnContactBegin(const Contact2D& contact) override;
   void OnContactStay(const Contact2D& contact) override;
   void OnContactEnd(const Contact2D& contact) override;
 
-  void ResetForPool();
   void StopAnimations();
   void Forget(const Collider2D* collider);
+  /// Back to the pool, out of the list of those in play.
   void LeavePlay();
+  /// The burst of a pop, in the colour that the balloon shows.
+  void Burst(bool withSound);
+  Color ShownColor() const;
+  /// Its scale for its present value, between `startRadius` and `endRadius`.
   float RadiusForValue() const;
   void ShowFinalLook(float labelAlpha);
   bool PressAgainstLock();
@@ -134,12 +141,31 @@ class Balloon : public PooledBehaviour, public ContactListener2D {
 
   int PaletteIndex(float scale) const;
   void MergeStep();
-  Balloon* FindMergePartner() const;
+  Balloon* FindMergePartner();
   void StartMerge(Balloon* partner);
   void PullTogether(float squaredDistance);
   void CompleteMerge();
 
+  /// The other balloon of the last contact that went on, and of the last that ended.
+  Ref<Balloon> myballoon;
+  Ref<Balloon> myballoon1;
+  /// The value last read back from the label.
+  int myv = -1;
+  Color newColor{0, 0, 0, 0};
+  Color startColor{0, 0, 0, 0};
+  Color endColor{0, 0, 0, 0};
+  /// The palette index of the last colour haptic.
   int _lastColorID = -1;
+  /// The merge's working values: squared distance to the partner, the target scale and the visual's scale after it.
+  float mydistance = 0.0f;
+  float mynewScale = 0.0f;
+  Vector3 myvc1{1, 1, 1};
+  Vector2 mycenter = kZero2;
+  Vector2 myvelocity = kZero2;
+  Vector3 myotherVelocity = kZero;
+  Ref<Balloon> myotherBalloon;
+  /// The renderer's own colours as the template has them.
+  PropertyBlock _authoredBlock;
 };
 
 }  // namespace zeppit

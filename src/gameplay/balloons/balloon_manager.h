@@ -110,6 +110,12 @@ class BalloonManager : public Component {
   /// Seconds; the last balloon gets half of it.
   float _TimeToWaitBeforeGameOver = 4.0f;
   bool _checkGameOver = false;
+  /// How far a growing balloon's breathing strays from round, as a share of its size.
+  float squashAmount = 0.035f;
+
+  /// The value to show for a balloon worth `value` now. A squeeze shakes the size back and forth, so the label follows
+  /// small reversals of the trend but not jitter against it; each change that it takes puffs.
+  int SteadiedValue(int value);
 
   /// The place in the world where a touch at that screen point would spawn a balloon; none where it is refused.
   std::optional<Vector3> SpawnPointAt(Vector2 screenPoint) const;
@@ -118,10 +124,14 @@ class BalloonManager : public Component {
   void WhenCreated() override;
   void WhenDisabled() override { UnsubscribeTouchInput(); }
   void WhenDestroyed() override { UnsubscribeTouchInput(); }
+  static void SwitchCoreHapticOn();
 
   std::optional<Vector3> FreeGroundAt(Vector2 screenPoint) const;
   bool IsUnderTheLock(Vector2 point) const;
-  void TrySpawn(Vector2 screenPoint);
+  /// False when the touch has no move to spend, and is to try again in its next frame.
+  bool TrySpawn(Vector2 screenPoint);
+  /// The first hint of the easier onboarding goes once the player has touched the field.
+  void HideFirstHint();
   void Spawn(Vector3 position);
   void DressInSkin();
   void MakeSeeThrough();
@@ -130,20 +140,20 @@ class BalloonManager : public Component {
 
   void DiscardCurrentBalloon();
   void Inflate();
-  void Squeeze();
-  bool HasRoomToSlide(float overlap);
+  void Squeeze(float dt);
+  bool HasRoomToSlide(Vector3 nextCenter, float nextRadius);
+  void Wobble(float dt);
   void ShowValue();
-  int SteadiedValue(int value);
   void CheckLastBalloon();
 
   void LetGo();
+  void Settle(Balloon* balloon) const;
   void PayForSize();
   void SendToLock();
   void RestoreLook();
   void SpendMove();
   void ReportSize() const;
 
-  void ChargeForPop();
   void GiveBonusMoves();
   void SlideFloorIn();
 
@@ -155,9 +165,13 @@ class BalloonManager : public Component {
   bool _isInflating = false;
   float _currentRadius = 0.0f;
   float _currentInflateSpeed = 0.0f;
+  /// Seconds since the balloon under the finger was spawned.
+  float _inflatingFor = 0.0f;
   /// Which way the value last went, and where it got to; −1 before a balloon's first step.
   bool _ballonScaleUp = false;
   int _lastBalloonValue = -1;
+  /// The real time of the last change of value.
+  float lastTimeSoundFx = 0.0f;
   /// The contacts of the last squeeze.
   std::vector<Vector3> _contactPoints;
   int _splatOrderInLayer = 0;

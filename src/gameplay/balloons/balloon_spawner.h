@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/lh_behaviour.h"
 #include "geometry/spawn/bezier_point_spawner.h"
 #include "platform/runtime.h"
 
@@ -37,6 +38,14 @@ class BalloonSpawner : public BezierPointSpawner {
 
   Ref<RopeTube> _ropeTube;
   Ref<Balloon> _balloon;
+};
+
+/// Marks a step of a tutorial by its place in the order.
+class Shape : public LHBehaviour {
+ public:
+  static void Describe(Type<Shape>& type);
+
+  int tutoOrder = 0;
 };
 
 }  // namespace zeppit

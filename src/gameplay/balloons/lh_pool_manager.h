@@ -75,7 +75,7 @@ class LHPoolManager : public ILHPoolManager {
 class LHPoolManagerEventHandler : public Component {
  public:
   static void Describe(Type<LHPoolManagerEventHandler>& type);
-  void DespawnAll() { poolManager->DespawnAll(); }
+  void DespawnAll();
 
  private:
   void WhenCreated() override;

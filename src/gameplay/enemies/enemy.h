@@ -15,6 +15,7 @@ namespace zeppit {
 
 class GlobalVariables;
 class Level;
+struct GameConfig;
 class PooledBehaviour;
 
 /// Bounces round its section at a steady speed, and pops the balloon that is being inflated. Trapped, it bursts.
@@ -53,6 +54,7 @@ class Enemy : public Component, public ContactListener2D {
   Ref<Body2D> rigidbody2d;
   Ref<CircleCollider2D> circleCollider2D;
   Ref<GlobalVariables> globalVariable;
+  /// Its start colour, as authored, is the trail of a free enemy. A trapped one's goes to the body's colour.
   Ref<TrailRenderer> trail;
   /// It moves.
   bool active = false;
@@ -72,6 +74,8 @@ class Enemy : public Component, public ContactListener2D {
   void WatchForBeingStuck(Vector2 heading);
   void GlanceOff(const Contact2D& contact);
   void SplashPaint();
+  void PayCoins();
+  const GameConfig& Config() const;
 
   Ref<Renderer> _bodyRenderer;
   Ref<Level> _currentLevel;
@@ -87,6 +91,11 @@ class Enemy : public Component, public ContactListener2D {
   float lastRadius = -1.0f;
   float lastCollisionTimer = 0.0f;
   Vector2 lastDir = kZero2;
+
+  // The trail's look when free, as authored, and the stuck ratio and colour that it last showed.
+  Color _trailTint = kWhite;
+  float curratio = -1.0f;
+  Color curColor{0, 0, 0, 0};
 };
 
 }  // namespace zeppit

@@ -19,7 +19,6 @@ class SkipRvPadlock : public Component {
 
  private:
   void WhenCreated() override;
-  Routine BeforeFirstFrame() override;
 };
 
 }  // namespace zeppit

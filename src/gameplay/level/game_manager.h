@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/game/i_game_manager.h"
+#include "framework/game/level_interface.h"
 #include "platform/animation/tween.h"
 #include "platform/input/touch.h"
 
@@ -20,6 +21,7 @@ class BehaviourHelper;
 class IncrementalConfig;
 class Level;
 class LevelEnd;
+class LevelInterface;
 class Rope;
 
 /// Runs one attempt at one level: stacks its sections, starts play, climbs from section to section, and ends in a win
@@ -99,6 +101,9 @@ class GameManager : public IGameManager {
   void OnClickExitSurvivalModeButton();
   void OnClickedEndlessMode();
 
+  /// From a lock's break until play resumes in the next section.
+  bool isChangingSection() const { return _changingSection; }
+
   static inline Ref<GameManager> instance;
   /// Failures in a row.
   static inline int GameOverCount = 0;
@@ -126,6 +131,8 @@ class GameManager : public IGameManager {
   Ref<LHGameEvent> transitionOnUpdate;
   Ref<LHGameEvent> transitionOnComplete;
   Ref<LHGameEvent> onLevelEndStart;
+  /// What the start button raises; raised in its place when the menus have none.
+  Ref<LHGameEvent> onClickedStartButton;
 
   Ref<RectTransform> backgroundImage;
   Ref<VerticalGradient> fogGradientEffect;
@@ -140,31 +147,36 @@ class GameManager : public IGameManager {
   void WhenDisabled() override;
 
   void ShowCreativeTestOverlay();
+  void HideStars();
   void BuildStack();
   void BuildSingleSection();
   Ref<Level> AddSection(const LevelInterface* original);
-  void RegisterLock(int index, int sectionCount, std::vector<Ref<Rope>>& locks);
+  void RegisterLock(int index, std::vector<Ref<Rope>>& locks);
   void PlaceSection(int index, int replayIndex);
   void DressSection(int index, int replayIndex);
   void AccumulateLocks(const std::vector<Ref<Rope>>& locks) const;
   void AddEndRoom();
+  void TickHelpers();
 
+  void PressStart();
   void PlayCameraIntro();
   void FinishCameraIntro();
   void HurryCameraIntro();
   void AdjustLocks();
 
-  Tween MoveRigToSection(float y, float seconds);
+  void ResumePlay();
   void ZoomToSection();
-  void FinishZoom(const Tween& shadows);
+  void FinishZoom();
   void ShrinkWorldToRig();
-  void PullBackToSection();
   void ClimbToSection();
+  void StepUpToSection();
   void RetireOldSection();
   void StartEndRoom();
   void FollowBalloons();
+  void LaunchFirework(int left);
 
   void AnnounceSuccess();
+  void OfferRevive();
   void ReloadWithoutFade();
 
   int countLevelTemplate = 0;
@@ -172,7 +184,9 @@ class GameManager : public IGameManager {
   std::vector<Ref<BehaviourHelper>> behaviourHelpers;
   Tween _cameraMoveAnimation;
   Tween _cameraScaleAnimation;
+  Tween _shadowAnimation;
   bool _automaticFollowCamera = false;
+  bool _changingSection = false;
   /// The level's coins at the moment of the loss.
   int coinsEarnedSAVE = 0;
   int _nbStarsToSpawn = 0;

@@ -40,12 +40,13 @@ class CollectibleStar : public Collectible {
   void DOUpdate();
 
   bool isCollected = false;
+  /// Shows "+amount", when `showText`.
+  Ref<Label> text;
 
  private:
   Routine BeforeFirstFrame() override;
 
   Ref<LHGameEvent> onCollectCoinEvent;
-  Ref<Label> text;
   bool showText = false;
 };
 

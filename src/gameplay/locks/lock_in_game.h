@@ -29,6 +29,8 @@ class LockInGame : public Component {
   /// The halves of the ring that it hangs from.
   Ref<SceneObject> TorusHalf1;
   Ref<SceneObject> TorusHalf2;
+  Ref<SceneObject> Shackle;
+  /// Drops into its case as the padlock flies off.
   Ref<SceneObject> Body;
   Ref<ParticleSystem> particle;
   Ref<Body3D> rigidbody;

@@ -87,25 +87,33 @@ class RopeBase : public Component {
   /// Waits a frame, so that the level builder has set the value, and then runs `DOStart`.
   Routine BeforeFirstFrame() override;
 
+  /// Whether the game manager has declared the level won or lost.
   static bool LevelIsOver();
+  /// Whether the moves counter shows that none are left.
   static bool NoMovesLeft();
-  /// One frame of the count-down. True once the number shown has reached `value`.
-  bool CountDown();
-  /// Breaks or not, the number shown is 0.
-  bool ShowsZero() const { return nextValue < 1.0f; }
-  /// Whether no balloon can still come to this main lock's rescue.
+  /// Whether any of the four flags that stack sections is on.
+  static bool StacksSections();
+  /// What a second of the count-down takes off the number shown.
+  static float CountDownSpeed();
+  /// Whether the count-down of a main lock may end the level for lack of moves.
   bool IsOutOfMoves() const;
   /// The same in survival mode, for a lock at rest.
   bool IsOutOfMovesAtRest() const;
-  /// The first steps of a break. False when it had already broken.
+  /// The first steps of a break: the padlock bursts. False when it had already broken.
   bool Open();
   void ShowNumber(int number);
+  /// Breaks it, unless the level is over.
+  void BreakUnlessOver();
 
  private:
   void AdjustValue();
   void ShowGoal() const;
   void HideOnceFallen();
-  void LoosenPieces();
+  /// Lets go of the joints and drops the pieces. True when sections are stacked.
+  bool LoosenPieces();
+
+  /// The number that the label shows.
+  int myV = 0;
 };
 
 }  // namespace zeppit

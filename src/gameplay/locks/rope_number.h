@@ -17,6 +17,7 @@ class RopeNumber : public RopeBase {
   bool isSuccess = false;
 
  private:
+  void WhenDestroyed() override { _delayedCall.Kill(); }
   void ScheduleGameOver();
   void EndSurvival();
 

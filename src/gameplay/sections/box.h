@@ -58,7 +58,8 @@ class Pile : public Component {
   void Fall();
 
  private:
-  void WhenCreated() override;
+  void WhenCreated() override { GatherBoxes(); }
+  void GatherBoxes();
 
   std::vector<Ref<Box>> boxes;
   /// Real seconds from one box to the next.

@@ -30,6 +30,8 @@ class LevelEnd : public Component {
   bool levelEndHasStarted = false;
 
  private:
+  void WhenDestroyed() override;
+
   std::vector<Ref<Balloon>> _balloons;
 };
 

@@ -15,18 +15,18 @@ namespace zeppit {
 class BezierCurve;
 class Level;
 
-/// One piece of a section's ground: a curve, the strips, rails and objects along it, and perhaps coins.
+/// One piece of a section's ground: a curve, the things laid along it, and perhaps coins.
 class Portion : public Component {
  public:
   static void Describe(Type<Portion>& type);
 
-  /// Measures the curve at samples `precision` apart, and builds the ground in the shared style.
+  /// Measures the curve at samples `precision` apart. An opponent's copy loses its coins and moves into its lane.
   void Init(bool isPlayer, float precision, float groundScale, int numberOfOpponents, float xOffset,
             const std::shared_ptr<Material>& playerMaterial, Level* level);
   BezierPosPtr GetCurvePositionAt(float distance) const;
   bool HaveCoins() const;
   void DestroyCoins();
-  /// Removes the generated ground.
+  /// Forgets what `Init` worked out.
   void DestroyPortion();
   void SetOffset(Vector3 offset) { _offset = offset; }
 
@@ -43,9 +43,6 @@ class Portion : public Component {
  private:
   void MeasureCurve(float precision);
   void ShiftLane(float xOffset);
-  void BuildGround(bool isPlayer, int numberOfOpponents, float widthScale);
-  void SwapMeshes();
-  void SpreadObjects(float widthScale);
 
   std::vector<BezierPosPtr> _bezierPoints;
   /// Added to the objects along the curve when the ground is widened or narrowed.

@@ -43,6 +43,7 @@ class FakeLeaderboard : public Component {
 
   std::string playerName;
   std::shared_ptr<Sprite> flag;
+  std::shared_ptr<Sprite> _playerFlag;
   int _lastScore = 0;
 };
 

@@ -11,6 +11,7 @@ class AudioSource;
 class Button;
 class Canvas;
 class Sprite;
+class Text;
 }  // namespace platform
 
 namespace zeppit {
@@ -65,6 +66,8 @@ class Leaderboard : public Component {
   /// Cancelled once the present show is hidden or replaced.
   Cancellation _show;
   Callback<> _onEnd;
+  /// Whether the present show has yet to run `_onEnd`.
+  bool _endPending = false;
 };
 
 /// The ranks round the player's, standing still.
@@ -81,6 +84,35 @@ class LeaderboardScreen : public Component {
 
   Ref<LeaderboardLayout> _layout;
   std::shared_ptr<Sprite> _flag;
+};
+
+/// A stand-alone try of the popup: play, stop, and climb by a random score.
+class LeaderboardTest : public Component {
+ public:
+  enum class GameState { Idle, Playing, Leaderboard };
+
+  static void Describe(Type<LeaderboardTest>& type);
+
+  void StartGame();
+  void EndGame();
+  void ShowLeaderboard(int startScore, int newScore);
+  void ChangeState(GameState newState);
+  GameState gameState() const { return _gameState; }
+
+  int currentScore = 2000;
+  int minScoreRange = 500;
+  int maxScoreRange = 1000;
+
+ private:
+  Routine BeforeFirstFrame() override;
+  void EachFrame() override;
+
+  std::string playerName = "Player";
+  std::shared_ptr<Sprite> playerFlag;
+  Ref<Leaderboard> leaderboard;
+  Ref<Text> stateText;
+  float _elapsedTime = 0;
+  GameState _gameState = GameState::Idle;
 };
 
 }  // namespace zeppit

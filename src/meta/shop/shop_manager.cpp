@@ -72,6 +72,7 @@ void ShopManager::OnGameStarted() {
 void ShopManager::WhenCreated() {
   if (_instance && _instance != this) return Destroy(object());
   _instance = this;
+  KeepAlive(this);
   Shop::askToPay = &ShopManager::Pay;
   Shop::askToReward = &ShopManager::Reward;
   Shop::askForCurrency = &ShopManager::UpdateCurrency;

@@ -49,7 +49,14 @@ void SkinProgressionPopup::Describe(Type<SkinProgressionPopup>& type) {
       .Field("Icons", &SkinProgressionPopup::Icons);
   type.Operation("Hide", &SkinProgressionPopup::Hide)
       .Operation("OnRVClicked", &SkinProgressionPopup::OnRVClicked)
-      .Operation("OnNoThanksClicked", &SkinProgressionPopup::OnNoThanksClicked);
+      .Operation("OnNoThanksClicked", &SkinProgressionPopup::OnNoThanksClicked)
+      .Operation("Show", &SkinProgressionPopup::Open);
+}
+
+void SkinProgressionPopup::WhenCreated() {
+  // It waits, hidden, for the wins of every level to come.
+  KeepAlive(this);
+  object()->SetActive(false);
 }
 
 int SkinProgressionPopup::StepsNeeded() { return LockedShapes().size() < 3 ? 10 : 4; }

@@ -20,6 +20,8 @@ class SkinProgressionPopup : public Component {
 
   /// Calls back once: when it hides, or at once when every shape is owned.
   void Show(Callback<> callback);
+  /// The same for content, with no one to call back.
+  void Open() { Show({}); }
   void Hide();
   void OnRVClicked();
   void OnRVDone(bool success);
@@ -34,6 +36,7 @@ class SkinProgressionPopup : public Component {
   static float ProgressPercent();
 
  private:
+  void WhenCreated() override;
   void ChooseShape();
   void FillOneStep();
   void ShowPercent(float share);

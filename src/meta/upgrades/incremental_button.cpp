@@ -113,7 +113,8 @@ void IncrementalButton::Refresh() {
   if (!Config) return;
   const bool atTop = Config->isAtTop();
   Show(MaxDock, Config->UpgradeCost() <= 0 || atTop);
-  for (const Ref<Label>& label : CurrentValue) label->setText(FormatIndexed(Config->Desc, Config->Evaluate(0)));
+  for (const Ref<Label>& label : CurrentValue)
+    label->setText(FormatIndexed(LHLocalizationManager::Translate(Config->Desc), Config->Evaluate(0)));
   for (const Ref<Label>& label : NextValue) label->setText(atTop ? "" : "> " + FormatValue(Config->Evaluate(1)));
   for (const Ref<Label>& label : Cost) {
     label->setText(Config->UpgradeCost() > 0 && !atTop ? std::to_string(Config->UpgradeCost())

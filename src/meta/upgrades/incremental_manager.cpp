@@ -25,6 +25,7 @@ Ref<IncrementalManager> IncrementalManager::Instance() {
 void IncrementalManager::WhenCreated() {
   if (instance == this) return;
   instance = this;
+  KeepAlive(this);
   for (const Ref<IncrementalConfig>& config : IncrementalConfigs) config->Init();
 }
 

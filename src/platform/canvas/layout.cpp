@@ -137,6 +137,10 @@ void LayoutElement::setPreferredHeight(float height) {
   if (std::exchange(preferred_.y, height) != height) Layout::MarkChanged(*transform());
 }
 
+void LayoutElement::setMinSize(Vector2 size) {
+  if (std::exchange(min_, size) != size) Layout::MarkChanged(*transform());
+}
+
 void LayoutElement::setIgnoreLayout(bool ignore) {
   if (std::exchange(ignoreLayout_, ignore) != ignore) Layout::MarkChanged(*transform());
 }

@@ -49,6 +49,7 @@ class LayoutElement : public Component {
   void setPreferredHeight(float height);
   Vector2 preferredSize() const { return preferred_; }
   Vector2 minSize() const { return min_; }
+  void setMinSize(Vector2 size);
   /// Its share of the room that is left over in a row or column.
   Vector2 flexible() const { return flexible_; }
   /// Groups leave it where it is.

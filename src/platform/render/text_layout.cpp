@@ -17,8 +17,12 @@ constexpr float kSpriteHeight = 1.0f;
 constexpr float kSpriteGap = 0.06f;
 constexpr float kWidestOutline = 0.2f;
 
-/// The icon that a sprite tag means: any of art/icons/ by its file's name, and the coin by two more.
+/// The icon that a sprite tag means: any of art/icons/ by its file's name, the coin by two more, and a country's flag
+/// by its two-letter code.
 std::string IconPath(const std::string& tagged) {
+  if (tagged.size() == 2 && std::ranges::all_of(tagged, [](unsigned char c) { return std::islower(c); })) {
+    return "flags/" + tagged;
+  }
   return "art/icons/" + (tagged == "0" || tagged == "CoinUI" ? "coin" : tagged);
 }
 

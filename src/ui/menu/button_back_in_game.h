@@ -10,8 +10,12 @@ class ButtonBackInGame : public Component {
  public:
   static void Describe(Type<ButtonBackInGame>& type);
 
-  void Show() { container->SetActive(true); }
-  void Hide() { container->SetActive(false); }
+  void Show() {
+    if (container) container->SetActive(true);
+  }
+  void Hide() {
+    if (container) container->SetActive(false);
+  }
   void OnGameManagerStarted();
   void OnGameStarted(bool isStarted);
   void OnClickedButtonBackInGame();

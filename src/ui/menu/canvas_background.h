@@ -2,6 +2,7 @@
 
 #include "framework/base/lh_behaviour.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 
 namespace zeppit {
@@ -16,8 +17,6 @@ class CanvasBackground : public LHBehaviour {
   /// The top colour for 0, the bottom one for anything else.
   Color GetColor(int which);
 
-  /// Tints the pictures.
-  std::shared_ptr<Material> matBackgroundUI;
   Ref<VerticalGradient> gradientEffect;
   Ref<Canvas> canvas;
   Ref<Image> imageBackground;

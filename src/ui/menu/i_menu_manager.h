@@ -2,6 +2,7 @@
 
 #include "framework/events/channels.h"
 #include "framework/values/global_values.h"
+#include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -12,7 +13,6 @@ namespace zeppit {
 class ContinueScreen;
 class ITextScoreInGame;
 class MenuManagerSettings;
-class PanelMunition;
 class SavePositionAwakeAndResetOnEnable;
 class UIConfettis;
 class UIPanelGameOver;
@@ -27,10 +27,6 @@ class IMenuManager : public Component {
   static Ref<ContinueScreen> continueScreen() { return instance->_continueScreen; }
   static Ref<Canvas> CANVAS() { return instance->canvas; }
   static Ref<CanvasGroup> canvasGroup() { return instance->menuManagerCanvasGroup; }
-
-  static void InitMunitionPanel(int count);
-  static void UseOneMunition();
-  static bool CanUseMunition();
 
   /// `screenPosition` is the world position of the text's anchor.
   static Ref<ITextScoreInGame> SpawnTextInGameUI(const std::string& text, Vector3 screenPosition);
@@ -109,7 +105,11 @@ class IMenuManager : public Component {
   void PreparePanels();
   void HideComboLabels();
   void HideLevelEndPanels();
-  void FadeOutLabel(Text* label, float duration, float delay);
+  void HideConfetti();
+  /// Stops what moves the label, and shows `s` on it at that scale and alpha.
+  void StartLabel(Text* label, const std::string& s, float scale, float alpha);
+  /// Fades the label out after `delay`, and then deactivates it.
+  Tween FadeOutLabel(Text* label, float duration, float delay);
 
   Ref<MenuManagerSettings> settings;
   std::vector<Ref<SavePositionAwakeAndResetOnEnable>> _savePositionAwakeAndResetOnEnableList;
@@ -123,7 +123,6 @@ class IMenuManager : public Component {
   Ref<SceneObject> uiPanelInGame;
   Ref<UIPanelSuccess> uiPanelSuccess;
   Ref<UIPanelGameOver> uiPanelGameOver;
-  Ref<PanelMunition> panelMunition;
   Ref<ITextScoreInGame> textScoreInGameUIPrefab;
   bool canSpawnTextScoreInGameUIPrefab = false;
   Ref<CanvasGroup> menuManagerCanvasGroup;

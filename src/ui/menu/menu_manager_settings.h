@@ -188,6 +188,7 @@ class MenuManagerSettings : public SOSingleton<MenuManagerSettings> {
   Ref<GlobalBool> displayTextLevel;
   Ref<GlobalBool> displayTextScore;
   Color bonusLevelBandeauColor = MenuDefaults::kMagenta;
+  Color bonusLevelProgressionBackColor = MenuDefaults::kBlue;
   Color bonusLevelProgressionFillColor = MenuDefaults::kMagenta;
   bool animScaleButton = false;
 };

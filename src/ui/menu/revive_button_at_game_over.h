@@ -18,11 +18,13 @@ class ReviveButtonAtGameOver : public LHBehaviour {
   void DoRevive5Second();
   void OnRVDone(bool success);
 
+  /// It is the continue screen's own button.
+  bool isContinueScreenButton = false;
+
  private:
   void PlayVideo(const std::string& placement);
 
   Ref<LHGameEventBool> onClickedReviveButtonAtGameOver;
-  bool isContinueScreenButton = false;
 };
 
 }  // namespace zeppit

@@ -24,6 +24,7 @@ class ButtonScaleAnim : public LHBehaviour {
 
   Vector3 defaultScale = kOne;
   float scaleTo = 0.95f;
+  bool isFirstEnabled = true;
 };
 
 class AnimButton : public ButtonScaleAnim {};
@@ -51,7 +52,6 @@ class ButtonAnimation : public Component {
 
   Vector3 defaultLocalScale = kOne;
   Ref<Button> button;
-  Tween twenner;
   RoutineHandle squashing;
 };
 

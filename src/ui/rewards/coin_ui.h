@@ -24,6 +24,9 @@ class CoinUI : public RewardPrefab {
 
   Ref<Transform> coinRenderer;
   Ref<SceneObject> particle;
+  /// How far the picture sways to either side on its way, in units of the icon.
+  float sway = 1;
+  float delay = 0;  // seconds
 };
 
 }  // namespace zeppit

@@ -38,6 +38,8 @@ class UIClaimWheel : public Component {
   Ref<UIButtonClaimWheel> buttonClaimX1;
   std::vector<Ref<ArcShape>> arcs;
   std::vector<Ref<Label>> texts;
+  /// The size of each segment, the sizes adding up to 1.
+  std::vector<float> realRatios;
   /// Where each segment ends, in degrees from the left.
   std::vector<float> angles;
 
@@ -46,10 +48,11 @@ class UIClaimWheel : public Component {
   void WhenEnabled() override;
   Routine BeforeFirstFrame() override;
   void WhenDisabled() override;
-  void AddSegment(size_t index, float start, float degrees);
-  void AddLabel(size_t index, float middle);
+  void ClearPie();
   std::optional<int> CoefficientUnderArrow() const;
+  void Swing();
   void ShowOffer(int coins);
+  void MoveTo(Vector3 heights);
 
   Ref<Transform> pieParent;
   Ref<ArcShape> arcPrefab;
@@ -66,6 +69,11 @@ class UIClaimWheel : public Component {
   Ref<RectTransform> bgToMove;
   Ref<RectTransform> txtNumberToMove;
   Ref<RectTransform> txtCollectedToMove;
+  /// The heights of those three while the wheel is up, and while it is not.
+  Vector3 wheelHeights{1294.3f, 1332, 1245};
+  Vector3 defaultHeights{1030, 1068, 981.7999f};
+  /// Degrees; 180 points left.
+  float arrowAngle = 180;
 };
 
 }  // namespace zeppit

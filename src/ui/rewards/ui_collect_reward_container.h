@@ -57,6 +57,7 @@ class UICollectRewardContainer : public UIPanelContainer {
   void WhenCreated() override;
   bool wheelInUse() const { return useClaimWheelButton() && claimRvXXBtn; }
   void ShowAmount();
+  void SpinRays();
   void PopIn();
   void PopButtonsIn();
   void OfferOnlyToContinue();
@@ -68,6 +69,7 @@ class UICollectRewardContainer : public UIPanelContainer {
   void RevealButton();
   void SetDecorationActive(bool active);
   void LeaveBy(LHGameEvent* channel);
+  float wait() const;
 
   Ref<UIButtonClaim> claimBtn;
   Ref<UIButtonClaim> claimRvBtn;
@@ -93,6 +95,8 @@ class UICollectRewardContainer : public UIPanelContainer {
 
   /// What is still to appear, and a claim calls off.
   std::vector<Tween> delayedCallList;
+  /// Set by the first claim of a box, so that a late video pays nothing more.
+  bool claimed = false;
 };
 
 }  // namespace zeppit

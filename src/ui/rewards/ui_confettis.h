@@ -38,7 +38,6 @@ class UIConfettis : public Component {
   Ref<ParticleSystem> rightParticleParent;
   Ref<ParticleSystem> bottomLeftParticleParent;
   Ref<ParticleSystem> bottomRightParticleParent;
-  bool isShowing = false;
 };
 
 /// Confetti made of images, which jump from where they are towards two targets.

@@ -22,7 +22,7 @@ TEST(PriceEquation, WorksOutTheAuthoredFormsExactly) {
     double price;
   } cases[] = {
       {"150*x + 150", 0, 150}, {"150*x + 150", 1, 300}, {"150*x + 150", 5, 900}, {"42", 7, 42},
-      {"x/4", 2, 0.5},         {"(x+1)*100", 2, 300},   {"x*1.5", 3, 4.5},      {"1.15*x", 100, 115},
+      {"x/4", 2, 0.5},         {"(x+1)*100", 2, 300},   {"x*1.5", 3, 4.5},       {"1.15*x", 100, 115},
       {"7/2", 0, 3.5},         {"-x + 10 - 2*3", 3, 1}, {"0.1*x + 0.2", 1, 0.3}, {"x*x/3*3", 11, 121},
       {"2x", 5, 25},  // x is text: multiplication must be written out
   };
@@ -196,6 +196,9 @@ TEST_F(ShopSaves, PurchasesSurviveARestartInTheSavedFormat) {
   EXPECT_EQ(nlohmann::json::parse(items)["itemProgresses"][1],
             nlohmann::json::parse(R"({"configId": 2, "currentValue": 1.0, "isUsed": true})"));
   EXPECT_EQ(nlohmann::json::parse(File("PRESELECTED_ITEM_SAVE.json"))["preSelectedItemDataList"].size(), 2u);
+  // A file written by hand, with blanks and a last line break, reads the same.
+  Damage("ITEM_SAVE.json", nlohmann::json::parse(items).dump(2) + "\n");
+  ExpectBought(Load());
 }
 
 TEST_F(ShopSaves, ACutOrDamagedFileGivesWayToThePreviousGoodCopy) {

@@ -1,0 +1,44 @@
+#include "meta/leaderboard/fake_leaderboard.h"
+
+#include "framework/game/score.h"
+#include "meta/leaderboard/leaderboard_rank.h"
+#include "platform/render/sprite.h"
+#include "platform/storage/preferences.h"
+
+namespace zeppit {
+
+REGISTER_TYPE(CumulatedScore);
+REGISTER_TYPE(FakeLeaderboard);
+
+int CumulatedScore::cumulatedScore() { return Preferences::GetInt(BinaryPrefs_CumulatedScore); }
+void CumulatedScore::setCumulatedScore(int score) { Preferences::SetInt(BinaryPrefs_CumulatedScore, score); }
+void CumulatedScore::Add(int valueP) { setCumulatedScore(cumulatedScore() + valueP); }
+
+void FakeLeaderboard::Describe(Type<FakeLeaderboard>& type) {
+  type.Field("leaderboard", &FakeLeaderboard::leaderboard)
+      .Field("playerName", &FakeLeaderboard::playerName)
+      .Field("flag", &FakeLeaderboard::flag);
+  type.Operation("ResetLeaderBoard", &FakeLeaderboard::ResetLeaderBoard)
+      .Operation("AddScore", &FakeLeaderboard::AddScore);
+}
+
+void FakeLeaderboard::ResetLeaderBoard() { Preferences::DeleteKey(LeaderboardConst::playerRankLeaderboardKey); }
+
+Routine FakeLeaderboard::BeforeFirstFrame() {
+  _playerFlag = flag;
+  _lastScore = CumulatedScore::cumulatedScore();
+  leaderboard->object()->SetActive(true);
+  leaderboard->SetPlayerInfo(playerName, _playerFlag);
+  co_return;
+}
+
+void FakeLeaderboard::AddScore(int val) {
+  if (Score::instance()) Score::setValue(Score::value() + val);
+  CumulatedScore::Add(val);
+}
+
+void FakeLeaderboard::ShowLeaderboard(int oldScore, int newScore, Callback<> onFinish) {
+  leaderboard->Show(oldScore, newScore, std::move(onFinish));
+}
+
+}  // namespace zeppit

@@ -1,0 +1,44 @@
+// The balloon in the shipped game: a level of the real scenes, played by touches.
+#include "framework/wallet/currency_manager.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "support/playtest.h"
+#include "ui/rewards/reward_manager.h"
+
+namespace zeppit {
+namespace {
+
+class BalloonInLevel : public Playtest {
+ protected:
+  static int Wallet() { return CurrencyManager::Instance()->CurrentCoins(); }
+  static int Earned() { return RewardManager::instance()->coinsEarned(); }
+};
+
+TEST_F(BalloonInLevel, ABigBalloonPaysATenthOfItsValueAtOnceAndInTheWalletASecondLater) {
+  Do("until phase waiting\nwait 1.5\ntap 0.5 0.75\nwait 1");
+  const int wallet = Wallet();
+  const int earned = Earned();
+  Do("down 0.5 0.8\nwait 1.3");
+  const Ref<Balloon> balloon = BalloonManager::instance->_currentBalloon;
+  ASSERT_TRUE(balloon);
+  const int value = balloon->balloonValue;
+  ASSERT_GE(value, 10);
+  Do("up\nwait 0.1");
+  EXPECT_EQ(Earned(), earned + value / 10);
+  EXPECT_EQ(Wallet(), wallet);
+  Do("wait 1");
+  EXPECT_EQ(Wallet(), wallet + value / 10);
+  EXPECT_EQ(Field("moves"), 10);
+}
+
+TEST_F(BalloonInLevel, ASmallBalloonPaysNothing) {
+  Do("until phase waiting\nwait 1.5\ntap 0.5 0.75\nwait 1");
+  const int wallet = Wallet();
+  const int earned = Earned();
+  Do("hold 0.5 0.8 0.9\nwait 1.5");
+  EXPECT_EQ(Earned(), earned);
+  EXPECT_EQ(Wallet(), wallet);
+}
+
+}  // namespace
+}  // namespace zeppit

@@ -1,0 +1,113 @@
+// The map of levels on the home screen, played by touches from a real launch.
+#include "framework/game/current_level.h"
+#include "meta/saga/saga_map.h"
+#include "platform/canvas/button.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+
+class SagaMapPlaytest : public Playtest {
+ protected:
+  /// Launches at that level, which is above 3, so the game opens on the map.
+  void LaunchAt(int level) {
+    // The boosters have been presented, so that no popup stands over the level.
+    Do(
+        fmt::format("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int "
+                    "RaveloBoosterTutoSTEEL 1\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait 3",
+                    level));
+  }
+  /// Back to the map from a level, through the level's home button.
+  void BackHome() { Do("until button Home\nclick Home\nuntil scene 4\nwait 3"); }
+
+  static std::vector<int> Levels() {
+    std::vector<int> levels;
+    for (const Ref<SagaMapElement>& node : SagaMapManager::Instance()->elements()) levels.push_back(node->level());
+    return levels;
+  }
+  static Ref<SagaMapElement> Node(int level) {
+    for (const Ref<SagaMapElement>& node : SagaMapManager::Instance()->elements()) {
+      if (node->level() == level) return node;
+    }
+    return {};
+  }
+  /// Which of its looks a node shows: done, current or locked.
+  static std::string Look(int level) {
+    const Ref<SagaMapElement> node = Node(level);
+    const auto shown = [&](std::string_view part) { return node->transform()->Find(part)->object()->activeSelf(); };
+    return std::string(shown("Done") ? "done" : "") + (shown("Current") ? "current" : "") +
+           (shown("Locked") ? "locked" : "");
+  }
+  static int Stored() { return CurrentLevel::Get(); }
+};
+
+TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay) {
+  LaunchAt(7);
+  EXPECT_EQ(Look(5), "done");
+  EXPECT_EQ(Look(6), "done");
+  EXPECT_EQ(Look(7), "current");
+  EXPECT_EQ(Look(8), "locked");
+  EXPECT_FALSE(Node(8)->GetComponent<Button>()->interactable());
+  EXPECT_THAT(ErrorOf("click 8"), testing::HasSubstr("not interactable"));
+  Do("shot /tmp/x-board-map.png\nclick 5\nuntil scene 3\nwait 1");
+  EXPECT_EQ(SagaMapManager::ForcedLevel, 5);
+  EXPECT_EQ(Stored(), 7);
+  // Won, the replay leads back to the map, and the current level has not moved.
+  Do("until phase waiting 30\nwin\nuntil button NEXT 20\nclick NEXT\nuntil scene 4 20\nwait 3");
+  EXPECT_EQ(Stored(), 7);
+  EXPECT_EQ(Look(7), "current");
+  Do("click PLAY\nuntil scene 3\nwait 1");
+  EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
+  EXPECT_EQ(Field("level"), 7);
+}
+
+TEST_F(SagaMapPlaytest, TheStripHoldsFortyLevelsRoundTheCurrentOneOrAllFromTheFirst) {
+  LaunchAt(23);
+  std::vector<int> expected(40);
+  std::iota(expected.begin(), expected.end(), 2);
+  EXPECT_EQ(Levels(), expected);
+  EXPECT_EQ(Look(22), "done");
+  EXPECT_EQ(Look(23), "current");
+  EXPECT_TRUE(Node(25)->transform()->Find("Boss")->object()->activeSelf());
+  EXPECT_FALSE(Node(24)->transform()->Find("Boss")->object()->activeSelf());
+
+  Do("click PLAY\nuntil scene 3\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  BackHome();
+  expected.resize(40);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(Levels(), expected);
+  EXPECT_EQ(Look(1), "done");
+  EXPECT_EQ(Look(2), "current");
+  EXPECT_FALSE(Node(4)->transform()->Find("Boss")->object()->activeSelf());
+
+  // Nothing is done yet: no node can be tapped, and the play button shows at once.
+  Do("click PLAY\nuntil scene 3\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL 1");
+  BackHome();
+  EXPECT_EQ(Levels().size(), 39u);
+  EXPECT_EQ(Look(1), "locked");
+  Do("click PLAY\nuntil scene 3");
+  EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
+}
+
+TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
+  Do("sdk '{\"publisher\": {\"records\": {\"ABTestList\": null}}}'");
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 3\nwait 1");
+  BackHome();
+  EXPECT_FALSE(FindObject("Strip"));
+  EXPECT_FALSE(FindObject("Shop/Dot"));
+  // Rich enough for the next colour, the shop button says so.
+  Do("pref int Ravelo.Currency.Current 100000\nclick PLAY\nuntil scene 3");
+  BackHome();
+  EXPECT_TRUE(FindObject("Shop/Dot"));
+  Do("shot /tmp/x-board-nomap.png\nclick Shop\nwait 1");
+  EXPECT_THAT(Field("texts"), Contains("SHAPES"));
+  EXPECT_THAT(ErrorOf("click PLAY"), testing::HasSubstr("covered"));
+  Do("click Close\nwait 1\nclick PLAY\nuntil scene 3");
+  EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
+  EXPECT_EQ(Field("level"), 7);
+}
+
+}  // namespace
+}  // namespace zeppit

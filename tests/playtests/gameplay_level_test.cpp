@@ -1,0 +1,186 @@
+// A level played the way a player meets it: the shipped scenes and sections, by touches.
+#include <algorithm>
+
+#include "framework/flags/global_variables.h"
+#include "framework/game/current_level.h"
+#include "framework/game/main_camera_parent.h"
+#include "gameplay/level/game_manager.h"
+#include "gameplay/sections/level.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+using nlohmann::json;
+
+class PlayedLevel : public Playtest {
+ protected:
+  /// Merges `sdk` into the stand-ins' answers, starts at `level` and waits for its first tap.
+  void Launch(int level = 1, std::string_view sdk = "{}") {
+    std::string oneLine(sdk);
+    std::ranges::replace(oneLine, '\n', ' ');
+    Do(fmt::format("sdk '{}'", oneLine));
+    if (level > 1) Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", level));
+    Do("until phase waiting\nwait 1.5");
+  }
+  /// Leaves the level by a button of the level-end panels, and waits for the next to wait for its tap.
+  void Leave(std::string_view button) {
+    const Ref<GameManager> old = manager();
+    Do(fmt::format("until button {} 20\nclick {}", button, button));
+    ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+    Do("until phase waiting\nwait 1.5");
+  }
+  static Ref<GameManager> manager() { return GameManager::instance; }
+  /// The level counts as won once the coins of the left-over moves have flown in.
+  void ExpectLevelSoon(int level) {
+    EXPECT_TRUE(driver().WaitUntil([&] { return Field("level") == level; }, 15)) << "Still at level " << Field("level");
+  }
+};
+
+TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
+  Launch();
+  EXPECT_EQ(Field("level"), 1);
+  EXPECT_EQ(Field("section"), 0);
+  EXPECT_EQ(manager()->_levels.size(), 1);
+  EXPECT_EQ(Field("moves"), 12);
+  Do("wait 2");
+  EXPECT_EQ(Field("phase"), "waiting");
+  EXPECT_EQ(Field("balloons").size(), 0);
+  // A touch on the interface starts nothing; the next one on the play area does.
+  Do("click Settings\nwait 0.5\nclick Done\nwait 1");
+  EXPECT_EQ(Field("phase"), "waiting");
+  Do("tap 0.5 0.75\nwait 0.2");
+  EXPECT_EQ(Field("phase"), "playing");
+}
+
+/// Also runs under the sanitizers.
+using PlayedLevelSmoke = PlayedLevel;
+
+TEST_F(PlayedLevelSmoke, TheFirstLevelIsWonByTouchesAndCounted) {
+  Launch();
+  Do("win");
+  ExpectLevelSoon(2);
+  EXPECT_EQ(Field("faults"), 0);
+}
+
+TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour) {
+  Launch();
+  Do("win");
+  ExpectLevelSoon(2);
+  Leave("Next");
+  const std::vector<Ref<Level>>& sections = manager()->_levels;
+  ASSERT_EQ(sections.size(), 4);
+  // Each section is twice the one below, and starts where that one ends, a quarter of a unit lower.
+  const float heights[] = {0, 19.25f, 57.75f, 134.75f};
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    EXPECT_FLOAT_EQ(sections[i]->transform()->localScale().x, static_cast<float>(1 << i)) << i;
+    EXPECT_FLOAT_EQ(sections[i]->transform()->position().y, heights[i]) << i;
+  }
+  // The camera shows the stack from its top and comes down to the first section, at its own size.
+  const Transform* rig = MainCameraParent::instance->transform();
+  EXPECT_GT(rig->localScale().x, 1.25f);
+  Do("wait 5");
+  EXPECT_FLOAT_EQ(rig->localScale().x, 1);
+  EXPECT_NEAR(rig->position().y, 0, 1e-3);
+  const json locks = Field("locks");
+  ASSERT_EQ(locks.size(), 4);
+  for (std::size_t i = 1; i < locks.size(); ++i) EXPECT_GT(locks[i].get<int>(), locks[i - 1].get<int>()) << i;
+  EXPECT_LE(locks[0].get<int>(), 50);
+  EXPECT_TRUE(manager()->GetLevelEnd());
+  Do("win");
+  ExpectLevelSoon(3);
+}
+
+TEST_F(PlayedLevel, TheFirstFiveLevelsAreWonOneAfterAnother) {
+  Launch();
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(manager()->_levels.size(), level == 1 ? 1 : 4);
+    Do("win");
+    ExpectLevelSoon(level + 1);
+    Leave("Next");
+  }
+}
+
+TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
+  // The first level has no enemy, and more moves than its lock needs even with the smallest balloons.
+  Launch(2);
+  Do("lose");
+  EXPECT_EQ(Field("phase"), "lost");
+  // The offer may come on more than one screen; the video plays before the level goes on.
+  for (int offer = 0; offer < 3 && Field("phase") == "lost"; ++offer)
+    Do("until button Revive 10\nclick Revive\nwait 12");
+  EXPECT_EQ(Field("phase"), "playing");
+  EXPECT_EQ(Field("phase"), "playing");
+  EXPECT_EQ(Field("moves"), 5);
+  Do("lose\nuntil button Close 10\nclick Close");
+  Leave("Retry");
+  EXPECT_EQ(Field("level"), 2);
+  EXPECT_EQ(Field("prefs")["int"]["numberOfTry 2"], 2);
+  Do("win");
+}
+
+TEST_F(PlayedLevel, AReplayFromPastTheTopOfTheStackStartsFromItsBottom) {
+  Launch(2, R"({"publisher": {"records": {"ABTestList": {"REPLAY_PER_SUBSECTION": true}}}})");
+  GlobalVariables::instance()->replaySubSectionIndex = 4;
+  const Ref<GameManager> old = manager();
+  manager()->ForceReload();
+  ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+  Do("until phase waiting\nwait 5");
+  EXPECT_EQ(Field("section"), 0);
+  EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
+  EXPECT_TRUE(manager()->_levels.front()->object()->activeSelf());
+  Do("win");
+}
+
+TEST_F(PlayedLevel, AReplayStartsFromTheSectionWhereTheLevelWasLost) {
+  Launch(2, R"({"publisher": {"records": {"ABTestList": {"REPLAY_PER_SUBSECTION": true}}}})");
+  GlobalVariables::instance()->replaySubSectionIndex = 1;
+  const Ref<GameManager> old = manager();
+  manager()->ForceReload();
+  ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+  Do("until phase waiting\nwait 5");
+  EXPECT_EQ(Field("section"), 1);
+  EXPECT_FALSE(manager()->_levels.front()->object()->activeSelf());
+  Do("win");
+  EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
+}
+
+struct FlagSet {
+  const char* name;
+  const char* publisher;
+};
+
+void PrintTo(const FlagSet& set, std::ostream* out) { *out << set.name; }
+
+struct LevelWith : PlayedLevel, testing::WithParamInterface<FlagSet> {};
+
+TEST_P(LevelWith, AStackedLevelIsWonByTouches) {
+  Launch(2, fmt::format(R"({{"publisher": {}}})", GetParam().publisher));
+  Do("win");
+  ExpectLevelSoon(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, LevelWith,
+    testing::Values(
+        FlagSet{"PlainClimb",
+                R"({"records": {"ABTestList": {"TRANSITIONS": true, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false,
+                    "CAMERA_TRANSITION": false}}})"},
+        FlagSet{"CameraClimb",
+                R"({"records": {"ABTestList": {"TRANSITIONS": true, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false,
+                    "CAMERA_TRANSITION": true}}})"},
+        FlagSet{"ZoomOfThree", R"({"records": {"ABTestList": {"TRANSITION_BOSS": false}}})"},
+        FlagSet{
+            "Infinite",
+            R"({"records": {"ABTestList": {"TRANSITIONS": false, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false,
+                    "TRANSITIONS_INFINITE": true}}})"},
+        FlagSet{"Pachinko", R"({"records": {"ABTestList": {"END_CHEST": false, "END_PACHINKO": true}}})"},
+        FlagSet{"Merging", R"({"records": {"ABTestList": {"MERGE_COLOR": true}}})"},
+        FlagSet{"Inversion", R"({"records": {"ABTestList": {"INVERSION": true}}})"},
+        FlagSet{"LoweringAtRelease", R"({"records": {"ABTestList": {"BALLOON_NEED_TO_TOUCH_THE_ROPE": false}}})"},
+        FlagSet{"NotChina", R"({"IsChinaApp": false})"}),
+    [](const testing::TestParamInfo<FlagSet>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zeppit

@@ -1,0 +1,281 @@
+// The bot that plays a level by touches alone: `win` aims under the lock and inflates what the lock still needs,
+// keeping away from enemies; `lose` throws its moves away or lets an enemy pop what it inflates.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/hud/canvas_move.h"
+#include "gameplay/level/game_manager.h"
+#include "gameplay/locks/rope_base.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/camera.h"
+#include "playtest/commands.h"
+#include "playtest/gameplay_state.h"
+#include "playtest/touches.h"
+
+namespace zeppit {
+namespace {
+
+/// Virtual seconds in which something must change, and the longest game.
+constexpr double kStallSeconds = 25.0;
+constexpr double kGameSeconds = 600.0;
+/// The longest hold.
+constexpr double kMostHoldSeconds = 8.0;
+/// Long enough for an enemy nearby to reach a balloon, too short to fill much of a lock.
+constexpr double kWasteHoldSeconds = 2.0;
+/// The most that a wasted balloon may be worth.
+constexpr int kMostWasted = 3;
+/// World units kept between an inflating balloon and an enemy.
+constexpr float kEnemyMargin = 1.0f;
+/// World units from the nearest enemy: no spawn nearer, and no wait once this far.
+constexpr float kNearestEnemy = 2.0f;
+constexpr float kSafeDistance = 3.5f;
+/// The longest the bot waits for the enemies to move away before it spawns anyway.
+constexpr double kLongestWait = 3.0;
+
+/// What changes as a level is played; the bot stalls while it stays the same.
+struct Progress {
+  std::string phase;
+  int section = 0;
+  int moves = 0;
+  std::vector<int> locks;
+  std::size_t balloons = 0;
+
+  static Progress Now() {
+    Progress now{.phase = LevelPhase()};
+    if (GameManager::instance) now.section = GameManager::instance->_currentLevelIndex;
+    if (GameManager::instance) {
+      if (const Ref<CanvasMove> moves = CanvasMove::instance()) now.moves = moves->numberOfMove();
+    }
+    for (const Ref<RopeBase>& lock : SectionLocks()) now.locks.push_back(lock->value);
+    now.balloons = LiveBalloons().size();
+    return now;
+  }
+  bool operator==(const Progress&) const = default;
+};
+
+float DistanceToNearestEnemy(Vector3 world) {
+  float nearest = kInfinity;
+  for (const Ref<Enemy>& enemy : LiveEnemies()) {
+    const Vector3 at = enemy->transform()->position();
+    nearest = std::min(nearest, glm::length(Vector2(at) - Vector2(world)));
+  }
+  return nearest;
+}
+
+/// What the lock still needs once the balloons on their way have arrived. Without touch-the-rope, a balloon pays the
+/// lock as it is let go.
+int StillNeeded(const RopeBase& lock) {
+  int needed = lock.value;
+  if (!IsTouchTheRopeMode()) return needed;
+  for (const Ref<Balloon>& balloon : LiveBalloons()) {
+    if (balloon && !balloon->isInflating && !balloon->hasTouchedTheRope && !balloon->oldBall) {
+      needed -= balloon->balloonValue;
+    }
+  }
+  return needed;
+}
+
+/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge or a crate.
+bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f) {
+  constexpr int kBlocking = 1 << 14 | 1 << 17;  // walls and crates
+  constexpr int kSeen = kBlocking | 1 << 13 | 1 << 15 | 1 << 18;
+  for (const float dx : {-halfWidth, 0.0f, halfWidth}) {
+    const std::optional<RayHit2D> hit = Physics2D::Raycast(Vector2(world) + Vector2{dx, 0}, {0, 1}, 40.0f, kSeen);
+    if (hit && hit->collider && (1 << hit->collider->object()->layer() & kBlocking)) return false;
+  }
+  return true;
+}
+
+class Bot {
+ public:
+  Bot(Driver& driver, bool toWin) : driver_(driver), toWin_(toWin) {}
+
+  void Play() {
+    lastProgress_ = Progress::Now();
+    while (true) {
+      const std::string phase = LevelPhase();
+      if (phase == "won" || phase == "lost") return Finish(phase);
+      if (played_ > kGameSeconds) throw CommandFailed("The level went on for too long.");
+      if (phase == "waiting") {
+        StartLevel();
+      } else if (phase == "playing" && CanSpawn()) {
+        toWin_ ? AimAndInflate() : WasteMove();
+      } else {
+        Pass(0.1);
+      }
+      CheckForStall();
+    }
+  }
+
+ private:
+  void Finish(const std::string& phase) const {
+    const bool won = phase == "won";
+    if (won != toWin_) throw CommandFailed(fmt::format("The level was {} instead.", won ? "won" : "lost"));
+  }
+
+  void Pass(double seconds) {
+    driver_.Wait(seconds);
+    played_ += seconds;
+  }
+
+  void Frame() {
+    driver_.Step();
+    played_ += Driver::kFrameSeconds;
+  }
+
+  void CheckForStall() {
+    const Progress now = Progress::Now();
+    if (now != lastProgress_) {
+      lastProgress_ = now;
+      sinceProgress_ = played_;
+    } else if (played_ - sinceProgress_ > kStallSeconds) {
+      throw CommandFailed(fmt::format("The level stalled in the phase \"{}\".", now.phase));
+    }
+  }
+
+  static bool CanSpawn() {
+    const Ref<BalloonManager> balloons = BalloonManager::instance;
+    return balloons && !balloons->_pauseGameplay && !balloons->IsBalloonInflating();
+  }
+
+  /// The first touch on the play area starts the level; it is the middle of the lower half, where no button sits.
+  void StartLevel() {
+    Tap(driver_, {0.5f, 0.75f});
+    played_ += 0.05;
+    Pass(0.2);
+  }
+
+  /// The screen points of the section's lower half where a touch would spawn a balloon, nearest the lock first.
+  /// The screen points of the section's lower half where a touch would spawn a balloon with a clear way up, best
+  /// first: away from the enemies, then near the lock, then low.
+  std::vector<Vector2> SpawnPoints() const {
+    const Ref<RopeBase> lock = CurrentLock();
+    const Ref<BalloonManager> balloons = BalloonManager::instance;
+    if (!lock || !balloons) return {};
+    const float lockX = ScreenFractionOf(lock->transform()->position()).x;
+    struct Candidate {
+      float score;
+      int order;
+      Vector2 point;
+    };
+    std::vector<Candidate> candidates;
+    for (float y = 0.82f; y >= 0.45f; y -= 0.04f) {
+      for (float x = 0.15f; x <= 0.85f; x += 0.05f) {
+        const Vector2 point{x, y};
+        const std::optional<Vector3> world = balloons->SpawnPointAt(ToScreenPixels(point));
+        if (!world || !HasClearWayUp(*world)) continue;
+        const float safety = std::min(DistanceToNearestEnemy(*world), kSafeDistance);
+        if (safety < kNearestEnemy) continue;
+        const float score = safety - 2.0f * std::abs(x - lockX);
+        candidates.push_back({score, static_cast<int>(candidates.size()), point});
+      }
+    }
+    std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+      return a.score != b.score ? a.score > b.score : a.order < b.order;
+    });
+    std::vector<Vector2> points;
+    for (const Candidate& candidate : candidates) points.push_back(candidate.point);
+    return points;
+  }
+
+  /// Whether an enemy is close enough to a point of the screen to reach a balloon grown there.
+  static bool EnemyNear(Vector2 point, float distance) {
+    const Ref<BalloonManager> balloons = BalloonManager::instance;
+    const std::optional<Vector3> world = balloons ? balloons->SpawnPointAt(ToScreenPixels(point)) : std::nullopt;
+    return world && DistanceToNearestEnemy(*world) < distance;
+  }
+
+  void AimAndInflate() {
+    const Ref<RopeBase> lock = CurrentLock();
+    const std::vector<Vector2> points = SpawnPoints();
+    if (!lock || points.empty()) return Pass(0.1);
+    // Better to let an enemy pass than to spend a move on a balloon that it will cut short.
+    if (EnemyNear(points.front(), kSafeDistance) && played_ - waitedSince_ < kLongestWait) return Pass(0.1);
+    waitedSince_ = played_;
+    FingerDown(driver_, points.front());
+    played_ += Driver::kFrameSeconds;
+    const double started = played_;
+    float lastRadius = 0.0f;
+    double grewAt = played_;
+    while (played_ - started < kMostHoldSeconds) {
+      const Ref<BalloonManager> manager = BalloonManager::instance;
+      if (!manager || !manager->IsBalloonInflating() || LevelPhase() != "playing") break;
+      const Ref<Balloon> balloon = manager->_currentBalloon;
+      if (balloon->balloonValue >= StillNeeded(*lock)) break;
+      const float radius = balloon->radius();
+      if (DistanceToNearestEnemy(balloon->transform()->position()) < radius * 0.5f + kEnemyMargin) break;
+      // Any wider and it would wedge in the narrowest gap on its way up.
+      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f)) break;
+      // A balloon that has stopped growing has no room left.
+      if (radius > lastRadius + 1e-3f) {
+        lastRadius = radius;
+        grewAt = played_;
+      } else if (played_ - grewAt > 0.5) {
+        break;
+      }
+      Frame();
+    }
+    FingerUp(driver_);
+    played_ += Driver::kFrameSeconds;
+    Pass(0.4);
+  }
+
+  /// Inflates next to an enemy, so that it pops the balloon, where one is near enough; else lets go of the smallest
+  /// balloon there is. Either way the move is spent and the lock hardly worn.
+  void WasteMove() {
+    const std::vector<Vector2> points = SpawnPoints();
+    if (points.empty()) return Pass(0.1);
+    const Ref<BalloonManager> manager = BalloonManager::instance;
+    Vector2 chosen = points.back();
+    bool nearEnemy = false;
+    for (const Vector2& point : points) {
+      const std::optional<Vector3> world = manager->SpawnPointAt(ToScreenPixels(point));
+      if (world && DistanceToNearestEnemy(*world) < 2.5f) {
+        chosen = point;
+        nearEnemy = true;
+        break;
+      }
+    }
+    if (!nearEnemy) {
+      Tap(driver_, chosen);
+      played_ += 0.05;
+      return Pass(0.3);
+    }
+    FingerDown(driver_, chosen);
+    played_ += Driver::kFrameSeconds;
+    const double started = played_;
+    while (played_ - started < kWasteHoldSeconds && LevelPhase() == "playing") {
+      if (!manager || !manager->IsBalloonInflating()) break;
+      if (manager->_currentBalloon && manager->_currentBalloon->balloonValue >= kMostWasted) break;
+      Frame();
+    }
+    FingerUp(driver_);
+    played_ += Driver::kFrameSeconds;
+    Pass(0.3);
+  }
+
+  Driver& driver_;
+  bool toWin_;
+  double played_ = 0;
+  /// When the bot last spawned, or began to wait for the enemies to move away.
+  double waitedSince_ = 0;
+  double sinceProgress_ = 0;
+  Progress lastProgress_;
+};
+
+void PlayLevel(Command& command, bool toWin) {
+  if (!command.driver.app().hasStarted()) command.driver.Step();
+  Bot(command.driver, toWin).Play();
+  command.answer["phase"] = LevelPhase();
+}
+
+}  // namespace
+
+REGISTER_COMMAND("win", [](Command& command) { PlayLevel(command, true); });
+REGISTER_COMMAND("lose", [](Command& command) { PlayLevel(command, false); });
+
+}  // namespace zeppit

@@ -1,0 +1,78 @@
+// `advance`: the bot presses on through whatever screen is up, as a player in a hurry would, until a level waits for
+// its first tap. It declines every video: it never presses an offer that plays one.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "framework/game/i_game_manager.h"
+#include "platform/math/text.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
+#include "playtest/commands.h"
+#include "playtest/touches.h"
+
+namespace zeppit {
+namespace {
+
+constexpr double kLongestAdvance = 120;
+constexpr double kLookEvery = 0.25;
+
+/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels.
+constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "Retry",  "Cancel",
+                            "Close", "Done",     "Take",     "OK",    "PLAY ON"};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+bool Names(const ReachableButton& button, std::string_view wanted) {
+  const std::string lowered = Lower(wanted);
+  return Lower(button.control->name()) == lowered || Lower(button.label) == lowered;
+}
+
+/// A level is up, has not begun and has not ended, and nothing covers the screen.
+bool LevelWaits() {
+  const Ref<IGameManager> level = FindComponent<IGameManager>();
+  return level && !level->gameHasStarted() && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0;
+}
+
+/// The button to press now, if any: a way on, or the home screen's play button when no level is up.
+std::optional<ReachableButton> NextPress() {
+  const std::vector<ReachableButton> buttons = ReachableButtons();
+  for (const char* wanted : kWayOn) {
+    const auto found =
+        std::ranges::find_if(buttons, [&](const ReachableButton& button) { return Names(button, wanted); });
+    if (found != buttons.end()) return *found;
+  }
+  if (FindComponent<IGameManager>()) return std::nullopt;
+  const auto play = std::ranges::find_if(buttons, [](const ReachableButton& button) { return Names(button, "Play"); });
+  if (play != buttons.end()) return *play;
+  return std::nullopt;
+}
+
+void Advance(Command& command) {
+  Driver& driver = command.driver;
+  int presses = 0;
+  double waited = 0;
+  while (!LevelWaits()) {
+    if (waited > kLongestAdvance) {
+      throw CommandFailed(fmt::format("No level waited for its first tap within {} seconds.", kLongestAdvance));
+    }
+    if (const std::optional<ReachableButton> press = NextPress(); press && !driver.app().hasQuit()) {
+      Tap(driver, press->point);
+      ++presses;
+    }
+    driver.Wait(kLookEvery);
+    waited += kLookEvery;
+  }
+  command.answer["presses"] = presses;
+}
+
+}  // namespace
+
+REGISTER_COMMAND("advance", Advance);
+
+}  // namespace zeppit
