@@ -4,6 +4,10 @@ namespace zeppit::KZ {
 
 REGISTER_TYPE_AS("KZ.SoundManager", SoundManager);
 
+void SoundManager::Describe(Type<SoundManager>& type) {
+  type.Field("musicVolume", &SoundManager::musicVolume).Field("soundVolume", &SoundManager::soundVolume);
+}
+
 void SoundManager::EachFrame() {
   als.clear();
   for (const auto& listener : FindComponents<AudioListener>()) als.push_back(listener);

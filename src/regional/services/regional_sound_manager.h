@@ -22,6 +22,8 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
     RoutineHandle coDelayPause;
   };
 
+  static void Describe(Type<SoundManager>& type);
+
   /// Stops the music of another path, and plays this one on and on.
   void PlayBgm(const std::string& path);
   void StopBgm() { StopMusic(currBgm); }

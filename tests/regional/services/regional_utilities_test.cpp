@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "regional/services/device_performance_detecter.h"
 #include "regional/services/regional_settings.h"
@@ -153,6 +154,32 @@ TEST_F(RegionalUtilities, ThePerformanceTestRunsOncePerInstallation) {
   DevicePerformanceDetecter::StartDetect({nullptr, [&detected] { ++detected; }});
   EXPECT_EQ(detected, 2);
   EXPECT_TRUE(Logged("Performance\u00a0IsDetected\u00a0=\u00a0True"));
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+class RegionalScenes : public RuntimeTest {
+ protected:
+  RegionalScenes() : RuntimeTest("regional_services") {}
+};
+
+TEST_F(RegionalScenes, TheFirstSoundPlayerOfTheRunStaysAndTheAdToolsEnd) {
+  GameTest::useAdDebug = true;
+  Scenes::Load(80);
+  RunFrames(3);
+  EXPECT_FALSE(FindObject("AdTools"));
+  EXPECT_FALSE(GameTest::useAdDebug);
+  Scenes::Load(81);
+  RunFrames(3);
+  const auto players = FindComponents<KZ::SoundManager>();
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_EQ(players[0]->object()->name(), "FirstSounds");
+  EXPECT_EQ(KZ::SoundManager::inst(), players[0]);
+  EXPECT_EQ(players[0]->musicVolume, 0.5f);
 }
 
 }  // namespace
