@@ -32,8 +32,8 @@ void Wechat::LoadOnce() {
   if (!IsBlank(text)) TakeProfileText(text);
 }
 
-/// Takes the profile from its stored text. A token in the text is from a save of before the keyring: it moves there,
-/// and the text is stored again without it.
+/// Takes the profile from its stored text, with the kept token. A token in the text is from a save of before the
+/// keyring: it moves there, and the text is stored again without it.
 void Wechat::TakeProfileText(const std::string& text) {
   std::optional<WechatUserInfo> profile = FromJson<WechatUserInfo>(text);
   if (!profile) {
@@ -67,7 +67,9 @@ std::string Wechat::strUserInfo() { return GameData::GetString(kProfileKey); }
 
 void Wechat::setStrUserInfo(const std::string& text) {
   LoadOnce();
-  GameData::SetString(kProfileKey, text);
+  const std::optional<WechatUserInfo> profile = FromJson<WechatUserInfo>(text);
+  // A token never reaches the preferences, even for a moment.
+  if (!profile || IsBlank(profile->accesstoken)) GameData::SetString(kProfileKey, text);
   if (!IsBlank(text)) TakeProfileText(text);
 }
 

@@ -1,6 +1,8 @@
 #include "regional/services/wechat.h"
 
 #include "platform/device/credentials.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "regional/startup/game_data.h"
 #include "regional/startup/game_test.h"
 #include "support/runtime_test.h"
@@ -67,6 +69,22 @@ TEST_F(SocialLogin, AnOldSaveMovesItsTokenIntoTheKeyring) {
   EXPECT_EQ(Wechat::UserInfo()->accesstoken, kToken);
   EXPECT_EQ(nlohmann::json::parse(Wechat::strUserInfo())["accesstoken"], "");
   EXPECT_EQ(platform::Credentials::Read(Wechat::tokenEntry), kToken);
+}
+
+TEST_F(SocialLogin, NoSaveEverHoldsTheToken) {
+  const TemporaryFolder saves;
+  DataFolder::Open(saves.path());
+  AnswerRegional("login", kProfile);
+  Wechat::Login(Count(completions));
+  RunFrames(3);
+  Wechat::setStrUserInfo(kProfile.dump());
+  GameData::SetInt("later", 1);
+  EXPECT_TRUE(Wechat::isLogined());
+  for (const auto& file : std::filesystem::recursive_directory_iterator(saves.path())) {
+    if (file.is_regular_file()) EXPECT_THAT(ReadFile(file).value_or(""), testing::Not(testing::HasSubstr(kToken)));
+  }
+  EXPECT_THAT(ReadFile(saves.path() / "preferences.json").value_or(""), testing::HasSubstr("o-42"));
+  DataFolder::Close();
 }
 
 TEST_F(SocialLogin, OnlyTheLatestCallerHearsAndOnlyOnce) {
