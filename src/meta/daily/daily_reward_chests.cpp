@@ -26,16 +26,27 @@
 namespace zeppit {
 namespace {
 
-constexpr float kStagger = 0.1f;          // seconds between the chests' first giggles
-constexpr float kRevealDelay = 0.25f;     // seconds
-constexpr float kOpenedDepth = -500;      // local z of an open chest
-constexpr float kSlideTime = 0.2f;        // seconds
-constexpr float kGreyedShadow = 0.6f;     // alpha of the shade over chests that were only revealed
+constexpr float kStagger = 0.1f;       // seconds between the chests' first giggles
+constexpr float kRevealDelay = 0.25f;  // seconds
+constexpr float kOpenedDepth = -500;   // local z of an open chest
+constexpr float kSlideTime = 0.2f;     // seconds
+constexpr float kGreyedShadow = 0.6f;  // alpha of the shade over chests that were only revealed
 
-constexpr std::array<const char*, 15> kSpriteNames = {
-    "Coin",          "SkinIconPlaceholder", "MoreMoveIcon",     "InflateSpeedIcon",  "clock",
-    "FreezeIcon",    "BoosterSteel_Icon",   "BoosteShrink_Icon", "StarsBalloonIcon", "BoosterFreeze_Icon",
-    "CubesBalloonIcon", "DonutsBalloonIcon", "GemBalloonIcon",  "HeartsBalloonIcon", "SphereBalloonIcon"};
+constexpr std::array<const char*, 15> kSpriteNames = {"Coin",
+                                                      "SkinIconPlaceholder",
+                                                      "MoreMoveIcon",
+                                                      "InflateSpeedIcon",
+                                                      "clock",
+                                                      "FreezeIcon",
+                                                      "BoosterSteel_Icon",
+                                                      "BoosteShrink_Icon",
+                                                      "StarsBalloonIcon",
+                                                      "BoosterFreeze_Icon",
+                                                      "CubesBalloonIcon",
+                                                      "DonutsBalloonIcon",
+                                                      "GemBalloonIcon",
+                                                      "HeartsBalloonIcon",
+                                                      "SphereBalloonIcon"};
 
 void SetShown(SceneObject* object, bool shown) { GameTest::MySetActive(object, shown); }
 

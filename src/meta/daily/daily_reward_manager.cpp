@@ -8,9 +8,9 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/game/current_level.h"
-#include "framework/utilities/lh_random.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/haptic_helper.h"
+#include "framework/utilities/lh_random.h"
 #include "framework/wallet/currency_manager.h"
 #include "gameplay/hud/booster_config.h"
 #include "meta/daily/daily_reward_chests.h"
@@ -109,8 +109,8 @@ void DailyRewardRewardInfo::Setup(GenericBoosterConfig* booster) {
   _currentBooster = booster;
   _sprite = booster ? booster->Icon : defaultSprite;
   _amount = std::min(defaultAmount, kMostCoinsOrCharges);
-  _canBeLoot = booster && Flags::DAILY_REWARD() &&
-               CurrentLevel::Get() >= booster->LevelIndexRequiredToDisplay && Weight > 0;
+  _canBeLoot =
+      booster && Flags::DAILY_REWARD() && CurrentLevel::Get() >= booster->LevelIndexRequiredToDisplay && Weight > 0;
 }
 
 void DailyRewardRewardInfo::GiveReward() const {

@@ -15,9 +15,9 @@
 namespace zeppit {
 namespace {
 
-constexpr float kBurstTime = 0.3f;   // seconds
-constexpr float kLabelRise = 200;    // world units
-constexpr float kLabelLift = 100;    // above the origin
+constexpr float kBurstTime = 0.3f;  // seconds
+constexpr float kLabelRise = 200;   // world units
+constexpr float kLabelLift = 100;   // above the origin
 
 /// The gap before icon `i` takes off: it shrinks by 5 ms an icon, so that a big gain does not drag on.
 float GapBefore(int i) { return std::max(0.0f, 0.1f - 0.005f * static_cast<float>(i)); }
@@ -72,9 +72,9 @@ void OldGenericRewardAnimator::SetDefaultOrigin(float x, float y) {
 }
 
 void OldGenericRewardAnimator::AnimateCurrency(int qty, int steps, RectTransform* origin, RectTransform* destination,
-                                               Vector2 size, bool useText, bool useCurrency,
-                                               Callback<> tickCallback, Callback<> finalCallback, float delay,
-                                               Transform* parent, float circleSize, std::shared_ptr<Sprite> icon) {
+                                               Vector2 size, bool useText, bool useCurrency, Callback<> tickCallback,
+                                               Callback<> finalCallback, float delay, Transform* parent,
+                                               float circleSize, std::shared_ptr<Sprite> icon) {
   if (steps == 0 || qty == 0) {
     if (finalCallback) finalCallback();
     return;
@@ -94,8 +94,7 @@ void OldGenericRewardAnimator::AnimateCurrency(int qty, int steps, RectTransform
     }
   }
   const Ref<TextAnimatedItem> label = useText ? TakeLabel(origin, parent, qty) : Ref<TextAnimatedItem>();
-  AnimateSingleCurrency(label, std::move(icons), destination, std::move(tickCallback), std::move(finalCallback),
-                        delay);
+  AnimateSingleCurrency(label, std::move(icons), destination, std::move(tickCallback), std::move(finalCallback), delay);
 }
 
 Ref<ImageAnimationItem> OldGenericRewardAnimator::TakeIcon(RectTransform* origin, Transform* parent, Vector2 size) {
@@ -166,9 +165,10 @@ void OldGenericRewardAnimator::AnimateSingleCurrency(Ref<TextAnimatedItem> label
     const Vector2 spread = Random::Shared().InsideUnitCircle() * references.CircleSize;
     sequence = sequence.Insert(delay, AnimateAnchoredPosition(rect, from + spread, kBurstTime).Ease(Ease::OutQuad));
     const float flight = FlightTime(n);
-    sequence = sequence.Insert(start, AnimatePosition(rect, target, flight).Ease(Ease::OutQuad).OnComplete(this, [rect] {
-      rect->object()->SetActive(false);
-    }));
+    sequence =
+        sequence.Insert(start, AnimatePosition(rect, target, flight).Ease(Ease::OutQuad).OnComplete(this, [rect] {
+          rect->object()->SetActive(false);
+        }));
     sequence = sequence.CallAt(start + flight, this, [tickCallback] {
       if (tickCallback) tickCallback();
       SoundManager::PlayFX("SOUND_COIN");

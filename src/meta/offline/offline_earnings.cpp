@@ -193,7 +193,8 @@ void OfflineEarningsButton::EachFrame() {
 void OfflineEarningsButton::Refresh() {
   const Ref<OfflineEarningsManager> manager = OfflineEarningsManager::Instance();
   const bool collectable = manager && manager->CanShowPopup(true);
-  if (Timer) Timer->setText(collectable || !manager ? emptystr : OfflineEarningsManager::FormatSpan(manager->NextCollect()));
+  if (Timer)
+    Timer->setText(collectable || !manager ? emptystr : OfflineEarningsManager::FormatSpan(manager->NextCollect()));
   if (Button_) Button_->setInteractable(collectable);
   MySetActive(Notification, false);
   MySetActive(LoadingDock, false);
