@@ -179,7 +179,8 @@ void OfflineEarningsButton::MySetActive(SceneObject* object, bool visible) {
 }
 
 Routine OfflineEarningsButton::BeforeFirstFrame() {
-  Refresh();
+  // Only a look: the popup that may open by itself on this screen asks first.
+  Refresh(false);
   co_return;
 }
 
@@ -187,12 +188,12 @@ void OfflineEarningsButton::EachFrame() {
   time += Time::delta();
   if (time < 1) return;
   time = 0;
-  Refresh();
+  Refresh(true);
 }
 
-void OfflineEarningsButton::Refresh() {
+void OfflineEarningsButton::Refresh(bool disableAfterChecking) {
   const Ref<OfflineEarningsManager> manager = OfflineEarningsManager::Instance();
-  const bool collectable = manager && manager->CanShowPopup(true);
+  const bool collectable = manager && manager->CanShowPopup(disableAfterChecking);
   if (Timer)
     Timer->setText(collectable || !manager ? emptystr : OfflineEarningsManager::FormatSpan(manager->NextCollect()));
   if (Button_) Button_->setInteractable(collectable);

@@ -85,7 +85,7 @@ class OfflineEarningsButton : public Component {
  private:
   Routine BeforeFirstFrame() override;
   void EachFrame() override;
-  void Refresh();
+  void Refresh(bool disableAfterChecking);
 
   Ref<SceneObject> Notification;
   Ref<SceneObject> LoadingDock;
