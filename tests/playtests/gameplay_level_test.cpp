@@ -46,6 +46,9 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
   Do("wait 2");
   EXPECT_EQ(Field("phase"), "waiting");
   EXPECT_EQ(Field("balloons").size(), 0);
+  // A touch on the interface starts nothing; the next one on the play area does.
+  Do("click Settings\nwait 0.5\nclick Done\nwait 1");
+  EXPECT_EQ(Field("phase"), "waiting");
   Do("tap 0.5 0.75\nwait 0.2");
   EXPECT_EQ(Field("phase"), "playing");
 }
@@ -104,8 +107,10 @@ TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   Launch(2);
   Do("lose");
   EXPECT_EQ(Field("phase"), "lost");
-  // The video plays before the level goes on.
-  Do("until button Revive 10\nclick Revive\nuntil phase playing 40");
+  // The offer may come on more than one screen; the video plays before the level goes on.
+  for (int offer = 0; offer < 3 && Field("phase") == "lost"; ++offer)
+    Do("until button Revive 10\nclick Revive\nwait 12");
+  EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("moves"), 5);
   Do("lose\nuntil button Close 10\nclick Close");

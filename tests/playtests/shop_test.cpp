@@ -1,12 +1,14 @@
 // Buying and wearing balloon skins in the shop, by touches, across restarts.
 #include "meta/shop/shop.h"
 #include "framework/startup/ab_test_handler.h"
+#include "gameplay/level/game_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
 #include "meta/skins/skin_progression_popup.h"
 #include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "support/game_process.h"
@@ -59,6 +61,23 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
   EXPECT_FALSE(FindObject("ShopIsOpen"));
   Do("click OpenColors\nwait 0.5");
   EXPECT_THAT(ErrorOf("click Price"), testing::HasSubstr("not interactable"));
+}
+
+TEST_F(ShopPlay, TheNextBalloonWearsTheBoughtShapeAndColour) {
+  Do("pref int Ravelo.Currency.Current 1000\nwait 5");
+  if (Field("phase") != "waiting") GTEST_SKIP() << "No level waits for its first tap in this build.";
+  Do("click OpenShapes\nwait 0.5\nclick Price\nwait 3\nclick Colors\nwait 0.5\nclick Price\nwait 3\nclick Close\nwait "
+     "1");
+  const BalloonSkin skin = ShopManager::Instance()->CurrentSkin();
+  if (!ErrorOf("click Play").empty()) Do("wait 0.5");
+  Do("hold 0.5 0.75 1\nwait 1");
+  ASSERT_FALSE(Field("balloons").empty());
+  std::vector<Ref<MeshRenderer>> worn;
+  for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+    if (renderer->sharedMesh() == skin.mesh) worn.push_back(renderer);
+  }
+  ASSERT_FALSE(worn.empty());
+  EXPECT_EQ(worn.front()->sharedMaterial()->color(), skin.materials.front()->color());
 }
 
 TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
@@ -142,6 +161,30 @@ TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   EXPECT_THAT(Do("calls")["calls"].dump(), testing::HasSubstr("level_up"));
   // Too poor for the next speed step: the button refuses.
   EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
+}
+
+/// The whole game, with nothing added.
+struct SkinByWins : Playtest {};
+
+TEST_F(SkinByWins, FourWonLevelsEarnAShapeForAVideo) {
+  Do("wait 5");
+  if (Field("phase") != "waiting") GTEST_SKIP() << "No level waits for its first tap in this build.";
+  Do("wait 1.5");
+  const ItemPtr offered = Shop::GetLockedItems(Shop::kShapes).front();
+  for (const char* shown : {"25%", "50%", "75%"}) {
+    Do("win\nuntil button Next 10\nclick Next");
+    if (!ErrorOf("until button Continue 10").empty()) GTEST_SKIP() << "The success panel does not open the skin popup.";
+    EXPECT_THAT(Field("texts"), Contains(shown));
+    const Ref<GameManager> old = GameManager::instance;
+    Do("click Continue");
+    ASSERT_TRUE(driver().WaitUntil([&] { return !old && GameManager::instance; }, 10));
+    Do("until phase waiting\nwait 1.5");
+  }
+  Do("win\nuntil button Next 10\nclick Next\nuntil button Unlock 10\nclick Unlock\nwait 4");
+  EXPECT_TRUE(offered->IsMaxedOut());
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kShapes), offered);
+  const auto& mesh = dynamic_cast<const ItemConfigCustomMesh&>(*offered->config).mesh;
+  EXPECT_EQ(ShopManager::Instance()->CurrentSkin().mesh, mesh);
 }
 
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {

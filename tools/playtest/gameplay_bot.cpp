@@ -30,6 +30,11 @@ constexpr double kWasteHoldSeconds = 2.0;
 constexpr int kMostWasted = 3;
 /// World units kept between an inflating balloon and an enemy.
 constexpr float kEnemyMargin = 1.0f;
+/// World units from the nearest enemy: no spawn nearer, and no wait once this far.
+constexpr float kNearestEnemy = 2.0f;
+constexpr float kSafeDistance = 3.5f;
+/// The longest the bot waits for the enemies to move away before it spawns anyway.
+constexpr double kLongestWait = 3.0;
 
 /// What changes as a level is played; the bot stalls while it stays the same.
 struct Progress {
@@ -145,33 +150,52 @@ class Bot {
   }
 
   /// The screen points of the section's lower half where a touch would spawn a balloon, nearest the lock first.
+  /// The screen points of the section's lower half where a touch would spawn a balloon with a clear way up, best
+  /// first: away from the enemies, then near the lock, then low.
   std::vector<Vector2> SpawnPoints() const {
     const Ref<RopeBase> lock = CurrentLock();
     const Ref<BalloonManager> balloons = BalloonManager::instance;
-    std::vector<Vector2> points;
-    if (!lock || !balloons) return points;
+    if (!lock || !balloons) return {};
     const float lockX = ScreenFractionOf(lock->transform()->position()).x;
+    struct Candidate {
+      float score;
+      int order;
+      Vector2 point;
+    };
+    std::vector<Candidate> candidates;
     for (float y = 0.82f; y >= 0.45f; y -= 0.04f) {
       for (float x = 0.15f; x <= 0.85f; x += 0.05f) {
         const Vector2 point{x, y};
         const std::optional<Vector3> world = balloons->SpawnPointAt(ToScreenPixels(point));
-        if (world && DistanceToNearestEnemy(*world) > 2.0f && HasClearWayUp(*world)) points.push_back(point);
+        if (!world || !HasClearWayUp(*world)) continue;
+        const float safety = std::min(DistanceToNearestEnemy(*world), kSafeDistance);
+        if (safety < kNearestEnemy) continue;
+        const float score = safety - 2.0f * std::abs(x - lockX);
+        candidates.push_back({score, static_cast<int>(candidates.size()), point});
       }
     }
-    // The rows go from the bottom up, so among points equally near the lock the lowest comes first.
-    std::vector<std::pair<float, std::size_t>> order;
-    for (std::size_t i = 0; i < points.size(); ++i) order.emplace_back(std::abs(points[i].x - lockX), i);
-    std::ranges::sort(order);
-    std::vector<Vector2> sorted;
-    for (const auto& [distance, index] : order) sorted.push_back(points[index]);
-    points = std::move(sorted);
+    std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+      return a.score != b.score ? a.score > b.score : a.order < b.order;
+    });
+    std::vector<Vector2> points;
+    for (const Candidate& candidate : candidates) points.push_back(candidate.point);
     return points;
+  }
+
+  /// Whether an enemy is close enough to a point of the screen to reach a balloon grown there.
+  static bool EnemyNear(Vector2 point, float distance) {
+    const Ref<BalloonManager> balloons = BalloonManager::instance;
+    const std::optional<Vector3> world = balloons ? balloons->SpawnPointAt(ToScreenPixels(point)) : std::nullopt;
+    return world && DistanceToNearestEnemy(*world) < distance;
   }
 
   void AimAndInflate() {
     const Ref<RopeBase> lock = CurrentLock();
     const std::vector<Vector2> points = SpawnPoints();
     if (!lock || points.empty()) return Pass(0.1);
+    // Better to let an enemy pass than to spend a move on a balloon that it will cut short.
+    if (EnemyNear(points.front(), kSafeDistance) && played_ - waitedSince_ < kLongestWait) return Pass(0.1);
+    waitedSince_ = played_;
     FingerDown(driver_, points.front());
     played_ += Driver::kFrameSeconds;
     const double started = played_;
@@ -237,6 +261,8 @@ class Bot {
   Driver& driver_;
   bool toWin_;
   double played_ = 0;
+  /// When the bot last spawned, or began to wait for the enemies to move away.
+  double waitedSince_ = 0;
   double sinceProgress_ = 0;
   Progress lastProgress_;
 };

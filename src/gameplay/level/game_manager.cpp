@@ -50,6 +50,13 @@ void SetSurvivalPhysics() {
   Globals().velocitySwipe = Flags::VELOCITY_SWIPE_SURVIVAL();
 }
 
+/// The survival section for a level number, in rotation.
+Ref<LevelInterface> SurvivalSection(int level) {
+  const std::vector<Ref<LevelInterface>>& sections = Globals().survivalLevels;
+  if (sections.empty()) throw std::runtime_error("Survival mode needs sections in GlobalVariables' survivalLevels.");
+  return sections[static_cast<std::size_t>(std::max(0, level - 1)) % sections.size()];
+}
+
 /// Banker's rounding, as the moves of a big lock are reckoned.
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -166,7 +173,7 @@ void GameManager::BuildStack() {
   for (int i = 0; i < count; ++i) {
     Ref<LevelInterface> original;
     if (globals.survivalModeActivation) {
-      original = globals.survivalLevels.at(static_cast<std::size_t>((current - 1) % globals.survivalLevels.size()));
+      original = SurvivalSection(current);
     } else if (Flags::TRANSITION_BOSS()) {
       original = bonusCount < 1   ? levels.GetLevel((played - 2) * count + i + 2)
                  : i == count - 1 ? levels.GetLevelBonus(played - 2)
@@ -203,9 +210,7 @@ void GameManager::BuildSingleSection() {
   _levels.clear();
   const int played = PlayedLevel();
   const Ref<LevelInterface> original =
-      globals.survivalModeActivation
-          ? globals.survivalLevels.at(static_cast<std::size_t>((played - 1) % globals.survivalLevels.size()))
-          : LevelManagerInterface::instance()->GetLevel(played);
+      globals.survivalModeActivation ? SurvivalSection(played) : LevelManagerInterface::instance()->GetLevel(played);
   currentGameLevel = AddSection(original);
   _currentLevelIndex = 0;
 }

@@ -22,10 +22,6 @@ float PerFrame(float rate) { return rate * 60.0f * Time::delta(); }
 REGISTER_TYPE(PlayerBase);
 REGISTER_TYPE(Player);
 
-void LateralVector::Describe(Type<LateralVector>& type) {
-  type.Field("left", &LateralVector::left).Field("right", &LateralVector::right);
-}
-
 void PlayerConfig::Describe(Type<PlayerConfig>& type) {
   type.Field("swipeRatio", &PlayerConfig::swipeRatio)
       .Field("forwardSpeed", &PlayerConfig::forwardSpeed)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/base/lh_behaviour.h"
+#include "geometry/bending/lateral_vector.h"
 #include "geometry/curves/bezier_pos.h"
 #include "platform/input/touch.h"
 #include "platform/physics/physics_3d.h"
@@ -18,13 +19,6 @@ namespace zeppit {
 
 class Level;
 
-/// A range across the path.
-struct LateralVector {
-  static void Describe(Type<LateralVector>& type);
-  float left = -4;
-  float right = 4;
-};
-
 struct PlayerConfig {
   static void Describe(Type<PlayerConfig>& type);
   /// Sideways world units for each world unit that the finger drags.
@@ -34,7 +28,7 @@ struct PlayerConfig {
   float maxLateralSpeed = 1;
   float rotationLerp = 0.5f;
   float positionLerp = 0.5f;
-  LateralVector lateralLimits;
+  LateralVector lateralLimits{-4, 4};
 };
 
 class PlayerBase : public LHBehaviour, public ContactListener3D {

@@ -15,8 +15,10 @@ class LineRenderer;
 namespace zeppit {
 
 class BezierNode;
-class Spline;
 struct CurveSketch;
+namespace spline {
+class Spline;
+}
 
 enum class BEZIER_POINT_TYPE {
   POSITION,
@@ -163,7 +165,7 @@ class BezierCurve : public Component {
   float totalCurveLength = 0.0f;
   Matrix4 worldToLocalMatrix;
   Matrix4 localToWorldMatrix;
-  Ref<Spline> spline;
+  Ref<spline::Spline> spline;
 
   std::vector<Ref<SceneObject>> spawnPrefabList;
   bool spawnPrefabsAtStart = false;

@@ -129,6 +129,8 @@ void NicknameManager::INIT() {
   SOSingleton::INIT();
   if (PreferenceArrays::GetBool(kFirstTimeKey, true)) {
     PreferenceArrays::SetBool(kFirstTimeKey, false);
+    // The start-up reads the player's language only after its settings, and the nicknames depend on it.
+    LHLocalizationManager::CheckIfEnglishOrChineseOrJapanese();
     InitListAllNicknames();
   }
   Nickname::nicknames = nicknames;

@@ -43,7 +43,9 @@ TEST_F(HomeTabsPlaytest, TheTabsTurnThePagesAndThePagesRaiseTheirTabs) {
   Do("down 0.8 0.5\nmove 0.5 0.5\nmove 0.2 0.5\nup\nwait 1");
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(RaisedTab(), 2);
-  Do("click Skins\nwait 1\nshot /tmp/x-board-skins.png\nclick Map\nwait 1");
+  Do("click Skins\nwait 1\nclick COLORS\nwait 1");
+  EXPECT_THAT(Texts(), Contains("Colors"));
+  Do("click Close\nwait 1\nclick Map\nwait 1");
   EXPECT_EQ(Page(), 3);
   EXPECT_TRUE(ExitGameManager::pageIdx3);
 }

@@ -1,5 +1,7 @@
 #include "framework/utilities/lh_localization_manager.h"
 #include "meta/leaderboard/nicknames.h"
+#include "platform/device/application.h"
+#include "platform/device/localization.h"
 #include "platform/math/text.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
@@ -71,7 +73,6 @@ TEST_F(NamePools, ManyNamesAreDistinctUnlessThePoolIsTooSmall) {
 }
 
 TEST_F(NamePools, TheFirstLaunchMixesTheDefaultNicknamesTwiceIntoAThirdOfTheSavedNames) {
-  LHLocalizationManager::isKorean = false;
   Nickname::names = {"Extra1", "Extra2"};
   Launch(30);
   EXPECT_EQ(list->value.size(), 2 * Nickname::customs1.size() + 2);
@@ -90,7 +91,8 @@ TEST_F(NamePools, TheFirstLaunchMixesTheDefaultNicknamesTwiceIntoAThirdOfTheSave
 }
 
 TEST_F(NamePools, AKoreanPlayerGetsTheKoreanNamesOnce) {
-  LHLocalizationManager::isKorean = true;
+  Application::setSystemLanguage(Language::Korean);
+  Localization::setLanguage(Language::Korean);
   Launch(3);
   EXPECT_EQ(list->value.size(), 127u);
   EXPECT_EQ(std::set(list->value.begin(), list->value.end()).size(), 127u);

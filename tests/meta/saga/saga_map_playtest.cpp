@@ -54,7 +54,9 @@ TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay)
   Do("shot /tmp/x-board-map.png\nclick 5\nuntil scene 3\nwait 1");
   EXPECT_EQ(SagaMapManager::ForcedLevel, 5);
   EXPECT_EQ(Stored(), 7);
-  BackHome();
+  // Won, the replay leads back to the map, and the current level has not moved.
+  Do("until phase waiting 30\nwin\nuntil button NEXT 20\nclick NEXT\nuntil scene 4 20\nwait 3");
+  EXPECT_EQ(Stored(), 7);
   EXPECT_EQ(Look(7), "current");
   Do("click PLAY\nuntil scene 3\nwait 1");
   EXPECT_EQ(SagaMapManager::ForcedLevel, -1);

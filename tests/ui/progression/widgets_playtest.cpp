@@ -17,7 +17,7 @@ class ProgressionWidgets : public Playtest {
   void Look(std::string_view name) {
     if (const char* folder = std::getenv("ZEPPIT_LOOK")) Do(fmt::format("shot {}/{}.png", folder, name));
   }
-  ProgressionWidgets() : Playtest("progression_widgets", 94) {}
+  ProgressionWidgets() : Playtest("progression_widgets", 97) {}
 
   bool Reachable(std::string_view button) {
     for (const auto& shown : Field("buttons")) {

@@ -71,7 +71,7 @@ children:
 
 // This edition plays by the moves rule, under which the level's coins become stars for the leaderboard: a plain claim
 // goes on, and only a video pays, five times the coins.
-TEST_F(Claim, GoesOnOrPaysFiveTimesTheCoinsForAVideoEachLevel) {
+TEST_F(Claim, SmokeGoesOnOrPaysFiveTimesTheCoinsForAVideoEachLevel) {
   Do("pref int Ravelo.Currency.Current 100");
   WinWith(12);
   EXPECT_THAT(Field("texts"), testing::Contains("12"));

@@ -1,0 +1,29 @@
+#include "geometry/splines/spline_node.h"
+
+namespace zeppit::spline {
+namespace {
+
+template <class T>
+void Store(SplineNode& node, T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  node.Changed.Raise(&node);
+}
+
+}  // namespace
+
+void SplineNode::Describe(Type<SplineNode>& type) {
+  type.Field("position", &SplineNode::position)
+      .Field("direction", &SplineNode::direction)
+      .Field("up", &SplineNode::up)
+      .Field("scale", &SplineNode::scale)
+      .Field("roll", &SplineNode::roll);
+}
+
+void SplineNode::setPosition(Vector3 value) { Store(*this, position, value); }
+void SplineNode::setDirection(Vector3 value) { Store(*this, direction, value); }
+void SplineNode::setUp(Vector3 value) { Store(*this, up, value); }
+void SplineNode::setScale(Vector2 value) { Store(*this, scale, value); }
+void SplineNode::setRoll(float value) { Store(*this, roll, value); }
+
+}  // namespace zeppit::spline

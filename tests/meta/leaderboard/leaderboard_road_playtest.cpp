@@ -1,0 +1,46 @@
+// The leaderboard on the road of every level: the shipped game, won by touches.
+#include "meta/leaderboard/fake_leaderboard.h"
+#include "meta/leaderboard/leaderboard_layout.h"
+#include "platform/storage/preferences.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+
+class LeaderboardRoad : public Playtest {
+ protected:
+  static int StoredRank() { return Preferences::GetInt("LeaderboardPlayerRank", -1); }
+  std::vector<std::string> Texts() { return Field("texts"); }
+  int CoinsOfTheLevel() { return std::stoi(Texts().at(0)); }
+};
+
+TEST_F(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKeepsTheRank) {
+  Do("until phase waiting 30\nwin\nuntil text #1000 10");
+  EXPECT_THAT(Texts(), Contains("#1000"));
+  EXPECT_THAT(Texts(), Contains("你"));
+  Do("wait 10");
+  const int firstRank = StoredRank();
+  EXPECT_LT(firstRank, 1000);
+  EXPECT_THAT(Texts(), Contains("#" + std::to_string(firstRank)));
+  EXPECT_EQ(CumulatedScore::cumulatedScore(), 0);
+  Do("until button NEXT\nclick NEXT\nuntil phase waiting 30");
+  const int afterFirst = CumulatedScore::cumulatedScore();
+  EXPECT_GT(afterFirst, 0);
+
+  // The second level is left while its climb runs: the rank that it was heading for stays, and its points count once.
+  Do("win\nuntil button NEXT 15");
+  ASSERT_TRUE(FindComponent<LeaderboardLayout>()->IsAnimating());
+  EXPECT_EQ(StoredRank(), firstRank);
+  Do("click NEXT\nuntil phase waiting 30");
+  EXPECT_LT(StoredRank(), firstRank);
+  EXPECT_GT(CumulatedScore::cumulatedScore(), afterFirst);
+  const int rank = StoredRank(), score = CumulatedScore::cumulatedScore();
+  Do("wait 2");
+  EXPECT_EQ(StoredRank(), rank);
+  EXPECT_EQ(CumulatedScore::cumulatedScore(), score);
+}
+
+}  // namespace
+}  // namespace zeppit
