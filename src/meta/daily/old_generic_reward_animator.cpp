@@ -11,6 +11,7 @@
 #include "platform/canvas/text.h"
 #include "platform/math/random.h"
 #include "platform/render/sprite.h"
+#include "ui/rewards/reward_manager.h"
 
 namespace zeppit {
 namespace {
@@ -84,6 +85,9 @@ void OldGenericRewardAnimator::AnimateCurrency(int qty, int steps, RectTransform
   if (!destination) {
     destination = Flags::SAGA_MAP() ? references.DefaultSagaDestination.get() : references.DefaultDestination.get();
   }
+  // A screen without a wallet of its own sends the coins to the one that stands over every screen.
+  const Ref<RewardManager> rewards = RewardManager::instance();
+  if (!destination && rewards) destination = rewards->coinDestination.get();
   references.CircleSize = circleSize;
   Icons icons;
   if (steps > 0 && useCurrency) {

@@ -73,7 +73,8 @@ constexpr const char* kToTheGifts =
     "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4\nwait 1.5\nclick Gifts\nwait 1";
 /// Without the map the game starts in a level, whose gift button leads to the home screen's gift page.
 constexpr const char* kFromALevel =
-    "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1\nuntil button Gift\nclick Gift\n"
+    "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1\n"
+    "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1\nuntil button Gift\nclick Gift\n"
     "until scene 4\nwait 1.5";
 
 class DailyTwoDays : public testing::TestWithParam<const char*> {
