@@ -76,6 +76,32 @@ TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
   EXPECT_THAT(state["texts"], Not(Contains("1/2领取")));
 }
 
+TEST_P(StorePlay, TheDaysCoinsAreFreeOnceThenCostAVideo) {
+  ToTheStore();
+  Do("click FREE\nwait 2");
+  nlohmann::json state = Do("state");
+  EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 30);
+  EXPECT_EQ(Pref(state, "FreeCoin"), 0);
+  Do("click FREE\nuntil text 60\nwait 2");
+  state = Do("state");
+  EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 60);
+  EXPECT_THAT(state["texts"], Not(Contains("FREE")));
+}
+
+TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
+  ToTheStore();
+  Do("click Deal\nwait 1\nclick Change\nuntil button Change\nclick Change\nwait 4");
+  EXPECT_THAT(ErrorOf("click Change"), testing::HasSubstr("hidden"));
+  Do("click Get\nwait 4");
+  const nlohmann::json state = Do("state");
+  int charges = 0;
+  for (const char* booster : {"FREEZE", "SHRINK", "STEEL"}) {
+    charges += std::max(3, Pref(state, std::string("RaveloBoosterCount") + booster));
+  }
+  EXPECT_EQ(charges, 11);
+  EXPECT_THAT(state["texts"], Not(Contains("BARGAIN")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tunings, StorePlay, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Defaults" : "Shipped"; });
 
