@@ -147,11 +147,12 @@ TEST_F(ShopPlay, DecliningAFullBarOffersTheNextShapeAfterTheNextWin) {
 TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   Do("pref int Ravelo.Currency.Current 1000\nwait 3\ncalls");
   EXPECT_THAT(Field("texts"), Contains("+0 moves"));
+  EXPECT_THAT(Field("texts"), Not(Contains("FREE")));
   Do("click BuyTestMOVES\nwait 0.3\nclick BuyTestMOVES\nwait 0.3");
   EXPECT_THAT(Field("texts"), Contains("+2 moves"));
   EXPECT_EQ(Coins(Field("prefs")), 1000 - 300 - 450);
   // The third step is a video's, and costs nothing.
-  EXPECT_TRUE(FindObject("Video"));
+  EXPECT_THAT(Field("texts"), Contains("FREE"));
   Do("click BuyTestMOVES\nwait 2.5");
   EXPECT_THAT(Field("texts"), Contains("+3 moves"));
   EXPECT_EQ(Coins(Field("prefs")), 250);

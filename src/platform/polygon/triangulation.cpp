@@ -1,0 +1,406 @@
+#include "platform/polygon/triangulation.h"
+
+#include <gts.h>
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/math/scalar.h"
+
+namespace platform {
+namespace {
+
+// Outlines pass through integers, which clean them of crossings and repeats that would break the mesher.
+constexpr double kScale = 100000.0;
+// Finer than these, refining only feeds rounding errors.
+constexpr float kLeastArea = 1e-4f;
+constexpr float kLeastEdge = 0.01f;
+
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+Path ToPath(const std::vector<Vector2>& points) {
+  Path path;
+  for (const Vector2& point : points) {
+    if (!IsFinite(point)) continue;
+    path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(point.x * kScale)),
+                      static_cast<ClipperLib::cInt>(std::llround(point.y * kScale)));
+  }
+  return path;
+}
+
+Vector2 FromInt(const IntPoint& point) {
+  return {static_cast<float>(point.X / kScale), static_cast<float>(point.Y / kScale)};
+}
+
+float SignedArea(Vector2 a, Vector2 b, Vector2 c) { return 0.5f * Cross(b - a, c - a); }
+
+float SmallestAngle(Vector2 a, Vector2 b, Vector2 c) {
+  const auto at = [](Vector2 corner, Vector2 p, Vector2 q) { return Angle(p - corner, q - corner); };
+  return std::min({at(a, b, c), at(b, c, a), at(c, a, b)});
+}
+
+/// Even-odd, which the cleaned border's rings make the same as non-zero.
+bool Inside(const std::vector<std::vector<Vector2>>& rings, Vector2 p) {
+  bool inside = false;
+  for (const auto& ring : rings) {
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+      const Vector2 a = ring[i], b = ring[j];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+  }
+  return inside;
+}
+
+/// The mesher works on the integer grid itself, so that what lies exactly on a line is known exactly.
+Vector2 At(GtsVertex* vertex) {
+  return {static_cast<float>(GTS_POINT(vertex)->x / kScale), static_cast<float>(GTS_POINT(vertex)->y / kScale)};
+}
+
+using Grid = std::pair<long long, long long>;
+
+Grid ToGrid(Vector2 point) { return {std::llround(point.x * kScale), std::llround(point.y * kScale)}; }
+
+/// Constraints cut wherever a vertex lies on them, since the mesher cannot take a constraint through a vertex.
+std::vector<std::array<Grid, 2>> SplitAtVertices(const std::vector<std::array<Grid, 2>>& constraints,
+                                                 const std::vector<Grid>& vertices) {
+  std::vector<std::array<Grid, 2>> split;
+  std::set<std::array<Grid, 2>> seen;
+  for (const auto& [a, b] : constraints) {
+    if (a == b) continue;
+    const __int128 dx = b.first - a.first, dy = b.second - a.second;
+    const __int128 length = dx * dx + dy * dy;
+    std::vector<std::pair<__int128, Grid>> on;
+    for (const Grid& p : vertices) {
+      const __int128 px = p.first - a.first, py = p.second - a.second;
+      const __int128 along = px * dx + py * dy;
+      if (dx * py - dy * px == 0 && along > 0 && along < length) on.emplace_back(along, p);
+    }
+    std::ranges::sort(on);
+    Grid from = a;
+    on.emplace_back(length, b);
+    for (const auto& [along, to] : on) {
+      if (to == from) continue;
+      const std::array<Grid, 2> piece{std::min(from, to), std::max(from, to)};
+      if (seen.insert(piece).second) split.push_back({from, to});
+      from = to;
+    }
+  }
+  return split;
+}
+
+bool OnBorder(GtsVertex* vertex) {
+  for (GSList* i = vertex->segments; i; i = i->next) {
+    if (GTS_IS_CONSTRAINT(i->data) && GTS_EDGE(i->data)->triangles) return true;
+  }
+  return false;
+}
+
+std::array<GtsVertex*, 3> Corners(GtsTriangle* triangle) {
+  GtsVertex *a, *b, *c;
+  gts_triangle_vertices(triangle, &a, &b, &c);
+  return {a, b, c};
+}
+
+/// What the refinement asks of each face.
+struct Refinement {
+  GtsSurface* surface;
+  const TriangleQuality* quality;
+};
+
+gboolean Encroaches(GtsVertex* vertex, GtsEdge* edge, GtsSurface*, gpointer) {
+  return gts_vertex_encroaches_edge(vertex, edge);
+}
+
+/// The labels of the face across `edge`, when there is one.
+std::optional<std::array<int, 3>> LabelsAcross(GtsEdge* edge, GtsTriangle* from, GtsSurface* surface) {
+  for (GSList* i = edge->triangles; i; i = i->next) {
+    auto* other = static_cast<GtsTriangle*>(i->data);
+    if (other == from || !GTS_IS_FACE(other) || !gts_face_has_parent_surface(GTS_FACE(other), surface)) continue;
+    const auto corners = Corners(other);
+    return std::array{int(OnBorder(corners[0])), int(OnBorder(corners[1])), int(OnBorder(corners[2]))};
+  }
+  return std::nullopt;
+}
+
+/// Negative for a face to split, the largest first.
+gdouble Cost(gpointer item, gpointer data) {
+  const auto& refinement = *static_cast<const Refinement*>(data);
+  auto* triangle = static_cast<GtsTriangle*>(item);
+  const auto vertices = Corners(triangle);
+  CandidateTriangle candidate;
+  for (int i = 0; i < 3; ++i) {
+    candidate.corners[i] = At(vertices[i]);
+    candidate.labels[i] = OnBorder(vertices[i]);
+  }
+  const auto [a, b, c] = candidate.corners;
+  candidate.area = std::abs(SignedArea(a, b, c));
+  const float shortest = std::min({Distance(a, b), Distance(b, c), Distance(c, a)});
+  if (candidate.area < kLeastArea || shortest < kLeastEdge) return 0.0;
+  const TriangleQuality& quality = *refinement.quality;
+  bool split = (quality.maximumArea > 0.0f && candidate.area > quality.maximumArea) ||
+               (quality.minimumAngle > 0.0f && SmallestAngle(a, b, c) < quality.minimumAngle);
+  if (!split && quality.test) {
+    const std::array<GtsEdge*, 3> edges{triangle->e1, triangle->e2, triangle->e3};
+    for (int i = 0; i < 3; ++i) candidate.neighbourLabels[i] = LabelsAcross(edges[i], triangle, refinement.surface);
+    split = quality.test(candidate);
+  }
+  return split ? -static_cast<gdouble>(candidate.area) : 0.0;
+}
+
+/// Makes each stretch of the border an edge of the surface, splitting it at its middle until it is one: the mesher's
+/// own way of forcing an edge in fails on some runs of points in a line. A stretch that will not come is left out.
+void RecoverBorder(GtsSurface* surface, std::vector<std::pair<GtsVertex*, GtsVertex*>> todo, int budget) {
+  while (!todo.empty()) {
+    const auto [a, b] = todo.back();
+    todo.pop_back();
+    if (GtsSegment* present = gts_vertices_are_connected(a, b)) {
+      if (GTS_IS_CONSTRAINT(present)) continue;
+      GtsEdge* constraint = gts_edge_new(GTS_EDGE_CLASS(gts_constraint_class()), a, b);
+      gts_edge_replace(GTS_EDGE(present), constraint);
+      gts_object_destroy(GTS_OBJECT(present));
+      continue;
+    }
+    const double x = (GTS_POINT(a)->x + GTS_POINT(b)->x) / 2.0, y = (GTS_POINT(a)->y + GTS_POINT(b)->y) / 2.0;
+    if (budget-- <= 0 || std::hypot(GTS_POINT(a)->x - x, GTS_POINT(a)->y - y) < kLeastEdge * kScale / 4.0) continue;
+    GtsVertex* middle = gts_vertex_new(gts_vertex_class(), x, y, 0.0);
+    if (GtsVertex* same = gts_delaunay_add_vertex(surface, middle, nullptr)) {
+      gts_object_destroy(GTS_OBJECT(middle));
+      middle = same;
+    }
+    if (middle == a || middle == b) continue;
+    todo.emplace_back(a, middle);
+    todo.emplace_back(middle, b);
+  }
+}
+
+struct Outside {
+  const std::vector<std::vector<Vector2>>* border;
+  std::array<GtsVertex*, 3> enclosing;
+};
+
+gboolean IsOutside(gpointer item, gpointer data) {
+  const auto& outside = *static_cast<const Outside*>(data);
+  const auto corners = Corners(GTS_TRIANGLE(item));
+  if (outside.border->empty()) {
+    // Loose points alone fill their hull.
+    return std::ranges::any_of(corners, [&](GtsVertex* v) { return std::ranges::count(outside.enclosing, v) > 0; });
+  }
+  const Vector2 middle = (At(corners[0]) + At(corners[1]) + At(corners[2])) / 3.0f;
+  return !Inside(*outside.border, middle);
+}
+
+}  // namespace
+
+void PolygonInput::AddContour(std::vector<Vector2> ring, bool isHole) {
+  (isHole ? holes : contours).push_back(std::move(ring));
+}
+
+Triangulation Triangulation::Triangulate(const PolygonInput& input, const TriangleQuality* quality) {
+  Triangulation result;
+  Paths subjects, clips;
+  for (const auto& contour : input.contours) subjects.push_back(ToPath(contour));
+  for (const auto& hole : input.holes) clips.push_back(ToPath(hole));
+  Paths cleaned;
+  if (!subjects.empty()) {
+    ClipperLib::Clipper clipper;
+    clipper.StrictlySimple(true);
+    clipper.AddPaths(subjects, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clips, ClipperLib::ptClip, true);
+    clipper.Execute(ClipperLib::ctDifference, cleaned, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  }
+  std::vector<std::array<Vector2, 2>> constraints;
+  for (const Path& path : cleaned) {
+    if (path.size() < 3) continue;
+    Ring ring;
+    for (const IntPoint& point : path) ring.push_back(FromInt(point));
+    for (size_t i = 0; i < ring.size(); ++i) constraints.push_back({ring[i], ring[(i + 1) % ring.size()]});
+    result.border_.push_back(std::move(ring));
+  }
+  for (const Vector2& point : input.points) {
+    if (IsFinite(point)) result.loose_.push_back(point);
+  }
+  result.Build(constraints, result.loose_, quality);
+  return result;
+}
+
+void Triangulation::Refine(const TriangleQuality& quality) {
+  std::map<std::pair<int, int>, int> uses;
+  for (const Triangle& triangle : triangles_) {
+    for (int i = 0; i < 3; ++i) {
+      const int a = triangle.corners[i], b = triangle.corners[(i + 1) % 3];
+      ++uses[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  std::vector<std::array<Vector2, 2>> constraints;
+  for (const auto& [edge, count] : uses) {
+    if (count == 1) constraints.push_back({vertices_[edge.first], vertices_[edge.second]});
+  }
+  const std::vector<Vector2> points = vertices_;
+  Build(constraints, points, &quality);
+}
+
+void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints, const std::vector<Vector2>& points,
+                          const TriangleQuality* quality) {
+  vertices_.clear();
+  labels_.clear();
+  triangles_.clear();
+
+  // One vertex for each distinct point of the grid.
+  std::vector<std::array<Grid, 2>> onGrid;
+  std::vector<Grid> gridPoints;
+  for (const auto& [from, to] : constraints) {
+    onGrid.push_back({ToGrid(from), ToGrid(to)});
+    gridPoints.push_back(onGrid.back()[0]);
+    gridPoints.push_back(onGrid.back()[1]);
+  }
+  for (const Vector2& point : points) gridPoints.push_back(ToGrid(point));
+  std::ranges::sort(gridPoints);
+  gridPoints.erase(std::unique(gridPoints.begin(), gridPoints.end()), gridPoints.end());
+  if (gridPoints.size() < 3) return;
+
+  std::map<Grid, GtsVertex*> distinct;
+  std::vector<GtsVertex*> order;
+  for (const Grid& point : gridPoints) {
+    GtsVertex* vertex =
+        gts_vertex_new(gts_vertex_class(), static_cast<double>(point.first), static_cast<double>(point.second), 0.0);
+    distinct[point] = vertex;
+    order.push_back(vertex);
+  }
+  std::vector<std::pair<GtsVertex*, GtsVertex*>> border;
+  for (const auto& [from, to] : SplitAtVertices(onGrid, gridPoints))
+    border.emplace_back(distinct.at(from), distinct.at(to));
+
+  Grid low = gridPoints.front(), high = gridPoints.front();
+  for (const Grid& point : gridPoints) {
+    low = {std::min(low.first, point.first), std::min(low.second, point.second)};
+    high = {std::max(high.first, point.first), std::max(high.second, point.second)};
+  }
+  const double middleX = (static_cast<double>(low.first) + static_cast<double>(high.first)) / 2.0;
+  const double middleY = (static_cast<double>(low.second) + static_cast<double>(high.second)) / 2.0;
+  const double reach = 10.0 * std::max<double>({static_cast<double>(high.first - low.first),
+                                                static_cast<double>(high.second - low.second), kScale});
+  std::array<GtsVertex*, 3> enclosing;
+  const std::array<std::array<double, 2>, 3> around{{{0.0, 2.0}, {-1.7320508, -1.0}, {1.7320508, -1.0}}};
+  for (int i = 0; i < 3; ++i) {
+    // Whole numbers keep every orientation test exact.
+    enclosing[i] = gts_vertex_new(gts_vertex_class(), std::round(middleX + reach * around[i][0]),
+                                  std::round(middleY + reach * around[i][1]), 0.0);
+  }
+  GtsSurface* surface = gts_surface_new(gts_surface_class(), gts_face_class(), gts_edge_class(), gts_vertex_class());
+  GtsEdge* e1 = gts_edge_new(gts_edge_class(), enclosing[0], enclosing[1]);
+  GtsEdge* e2 = gts_edge_new(gts_edge_class(), enclosing[1], enclosing[2]);
+  GtsEdge* e3 = gts_edge_new(gts_edge_class(), enclosing[2], enclosing[0]);
+  gts_surface_add_face(surface, gts_face_new(gts_face_class(), e1, e2, e3));
+
+  std::map<GtsVertex*, GtsVertex*> merged;
+  for (GtsVertex* vertex : order) {
+    if (GtsVertex* same = gts_delaunay_add_vertex(surface, vertex, nullptr)) {
+      merged[vertex] = same;
+      gts_object_destroy(GTS_OBJECT(vertex));
+    }
+  }
+  for (auto& [a, b] : border) {
+    if (merged.contains(a)) a = merged[a];
+    if (merged.contains(b)) b = merged[b];
+  }
+  RecoverBorder(surface, border, 4 * static_cast<int>(border.size()) + 1000);
+
+  Outside outside{&border_, enclosing};
+  gts_surface_foreach_face_remove(surface, IsOutside, &outside);
+
+  if (quality && !border_.empty()) {
+    const int cap = 20000 + 20 * static_cast<int>(order.size());
+    Refinement refinement{surface, quality};
+    gts_delaunay_conform(surface, cap, Encroaches, nullptr);
+    gts_delaunay_refine(surface, cap, Encroaches, nullptr, Cost, &refinement);
+  }
+
+  std::unordered_map<GtsVertex*, int> index;
+  const auto indexOf = [&](GtsVertex* vertex) {
+    const auto [found, added] = index.try_emplace(vertex, static_cast<int>(vertices_.size()));
+    if (added) {
+      vertices_.push_back(At(vertex));
+      labels_.push_back(OnBorder(vertex) ? 1 : 0);
+    }
+    return found->second;
+  };
+  const auto collect = [](gpointer item, gpointer data) -> gint {
+    static_cast<std::vector<GtsTriangle*>*>(data)->push_back(GTS_TRIANGLE(item));
+    return 0;
+  };
+  std::vector<GtsTriangle*> faces;
+  gts_surface_foreach_face(surface, collect, &faces);
+  for (GtsTriangle* face : faces) {
+    const auto corners = Corners(face);
+    std::array<int, 3> made{indexOf(corners[0]), indexOf(corners[1]), indexOf(corners[2])};
+    const float area = SignedArea(vertices_[made[0]], vertices_[made[1]], vertices_[made[2]]);
+    if (area == 0.0f) continue;
+    if (area < 0.0f) std::swap(made[1], made[2]);
+    triangles_.push_back({made});
+  }
+  gts_object_destroy(GTS_OBJECT(surface));
+  LinkNeighbours();
+}
+
+void Triangulation::LinkNeighbours() {
+  std::map<std::pair<int, int>, std::pair<int, int>> sides;  // Edge → triangle and its corner across.
+  for (int t = 0; t < static_cast<int>(triangles_.size()); ++t) {
+    Triangle& triangle = triangles_[t];
+    triangle.neighbours = {-1, -1, -1};
+    for (int corner = 0; corner < 3; ++corner) {
+      const int a = triangle.corners[(corner + 1) % 3], b = triangle.corners[(corner + 2) % 3];
+      const std::pair key{std::min(a, b), std::max(a, b)};
+      const auto found = sides.find(key);
+      if (found == sides.end()) {
+        sides.emplace(key, std::pair{t, corner});
+      } else {
+        triangle.neighbours[corner] = found->second.first;
+        triangles_[found->second.first].neighbours[found->second.second] = t;
+      }
+    }
+  }
+}
+
+void Triangulation::Smooth(int rounds) {
+  std::vector<std::vector<int>> around(vertices_.size());  // The triangles at each vertex.
+  for (int t = 0; t < static_cast<int>(triangles_.size()); ++t) {
+    for (int corner : triangles_[t].corners) around[corner].push_back(t);
+  }
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t v = 0; v < vertices_.size(); ++v) {
+      if (labels_[v] != 0 || around[v].empty()) continue;
+      Vector2 sum = kZero2;
+      int count = 0;
+      for (int t : around[v]) {
+        for (int corner : triangles_[t].corners) {
+          if (corner == static_cast<int>(v)) continue;
+          sum += vertices_[corner];
+          ++count;
+        }
+      }
+      const Vector2 before = vertices_[v];
+      vertices_[v] = sum / static_cast<float>(count);
+      const bool turnsOver = std::ranges::any_of(around[v], [&](int t) {
+        const auto& c = triangles_[t].corners;
+        return SignedArea(vertices_[c[0]], vertices_[c[1]], vertices_[c[2]]) <= kLeastArea * 0.01f;
+      });
+      if (turnsOver) vertices_[v] = before;
+    }
+  }
+}
+
+float Triangulation::Area() const {
+  float area = 0.0f;
+  for (const Triangle& triangle : triangles_) {
+    area += SignedArea(vertices_[triangle.corners[0]], vertices_[triangle.corners[1]], vertices_[triangle.corners[2]]);
+  }
+  return area;
+}
+
+}  // namespace platform
