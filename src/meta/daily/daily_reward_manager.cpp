@@ -74,7 +74,8 @@ const char* GiftArtName(REWARD_TYPE type) {
 
 REGISTER_TYPE(DailyRewardManager);
 
-DateTime DailyRewardManager::notifTime = DateTime::Now();
+// Set when the manager is made; until then the earliest date, so that no reminder waits for it.
+DateTime DailyRewardManager::notifTime;
 
 void DailyRewardRewardInfo::Describe(Type<DailyRewardRewardInfo>& type) {
   type.Field("defaultSprite", &DailyRewardRewardInfo::defaultSprite)

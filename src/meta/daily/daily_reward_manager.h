@@ -91,7 +91,7 @@ class DailyRewardManager : public Component {
   static void AddCurrency(int amount);
   static bool IsInAB();
   static void DoVibrateMedium();
-  /// The next midnight after the manager was made, for the reminder.
+  /// The next midnight after the manager was made, for the daily reminder.
   static DateTime notifTime;
 
   /// The gifts as the save file writes them: "3,Coin!0#1|1,MoreMoveIcon!1#0".
