@@ -66,7 +66,7 @@ TEST_F(SurvivalPlay, RoundsFollowOneAnotherUntilTheMovesRunOutAndHomeLeavesTheMo
 
   // Tiny balloons spend the moves without breaking the lock: the game ends a second after the last.
   Do("calls");
-  for (int tap = 0; tap < 80 && Field("phase") != "lost"; ++tap) Do("tap 0.5 0.85\nwait 0.4");
+  for (int tap = 0; tap < 80 && Field("phase") != "lost"; ++tap) Do("tap 0.5 0.8\nwait 0.4");
   Do("until phase lost 5\nwait 3");
   EXPECT_THAT(Field("texts"), Contains("NO MORE MOVE"));
   const nlohmann::json calls = Do("calls")["calls"];
@@ -120,14 +120,17 @@ struct SawLevel : Playtest {
   SawLevel() : Playtest("saw_level") {}
 };
 
-TEST_F(SawLevel, ASawPopsTheBalloonsThatRiseIntoIt) {
-  Do("until phase waiting\nwait 1\ntap 0.5 0.75\nwait 0.5");
+TEST_F(SawLevel, ASawPopsTheBalloonGrowingInItsWay) {
+  Do("until phase waiting\nwait 1\ntap 0.5 0.75\nwait 3");
   const int lock = Field("locks")[0];
-  // A wide balloon, which the saw cannot miss as it rises through the saw's track.
-  Do("hold 0.5 0.8 1.6\nwait 4");
-  // Nothing got past the saw to the lock.
+  const size_t balloons = Field("balloons").size();
+  const int moves = Field("moves");
+  // A balloon grown just under the saw's track, which the saw cannot miss as it sweeps to and fro.
+  Do("hold 0.5 0.56 2.5\nwait 3");
+  // It burst under the finger: the move is spent and nothing more reached the lock.
+  EXPECT_LT(Field("moves").get<int>(), moves);
   EXPECT_EQ(Field("locks")[0], lock);
-  EXPECT_TRUE(Field("balloons").empty()) << Field("balloons").dump();
+  EXPECT_EQ(Field("balloons").size(), balloons) << Field("balloons").dump();
   Do("shot /tmp/g-modes-saw.png");
 }
 
