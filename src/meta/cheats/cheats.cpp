@@ -47,6 +47,8 @@ void CheatsManager::WhenCreated() {
     return;
   }
   instance = this;
+  // The debug screen opens from any scene, so the cheats stay for the run.
+  KeepAlive(this);
   HidePanel::HideChangeState.Subscribe(this, &CheatsManager::OnDebugButtonClicked);
 }
 
