@@ -171,10 +171,11 @@ std::pair<int, float> BezierMeshBender::Layout(bool stretch, bool repeatToEnd, i
   const float length = source.length();
   int count = repetitionCount;
   if (count < 1) {
-    const float fit = length > 0.0f ? span / length : 0.0f;
+    const float fit = span / length;
     const float whole = stretch ? std::nearbyint(fit) : std::floor(fit);
-    // Past what an int holds, the mesh would be too fine to see anyway.
-    count = std::isfinite(whole) && whole >= 1.0f ? static_cast<int>(std::min(whole, 1.0e5f)) : 1;
+    // A flat source would repeat without end, and a stretch that runs backwards holds nothing.
+    if (!std::isfinite(whole) || whole < 0.0f) return {0, 1.0f};
+    count = std::max(1, static_cast<int>(std::min(whole, 1.0e5f)));
   }
   const float factor = stretch && length > 0.0f ? span / (length * static_cast<float>(count)) : 1.0f;
   return {count, factor};

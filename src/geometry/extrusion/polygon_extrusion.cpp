@@ -246,7 +246,15 @@ void PolygonExtrusion::CreateMesh() {
       Transform& placed = *newMeshFilter->transform();
       placed.setLocalPosition(placed.localPosition() - planeNormal * shiftExtrusion);
     }
-    SetUpPhysics();
+    SetUpPhysics({.addMeshCollider = addMeshCollider,
+                  .convexCollider = convexCollider,
+                  .keepConcaveCollider = keepConcaveCollider,
+                  .simplifyCollider = simplifyCollider,
+                  .simplifyColliderCurve = simplifyColliderCurve,
+                  .extrusionDepth = extrusionDepth,
+                  .layer = layer.value(),
+                  .addRigidBody = addRigidBody,
+                  .allow2D = true});
   }
   RefreshClones();
   if (callBack) callBack(*this);
@@ -264,14 +272,14 @@ void PolygonExtrusion::RefreshClones() {
   }
 }
 
-void PolygonExtrusion::SetUpPhysics() {
+void PolygonExtrusion::SetUpPhysics(const PhysicsSetUp& setUp) {
   SceneObject* holder = newMeshFilter ? newMeshFilter->object() : nullptr;
-  if (!addMeshCollider || !holder) {
-    if (holder) holder->setLayer(layer.value());
-  } else if (colliderType == COLLIDER_TYPE::COLLIDER_2d) {
+  if (!setUp.addMeshCollider || !holder) {
+    if (holder) holder->setLayer(setUp.layer);
+  } else if (setUp.allow2D && colliderType == COLLIDER_TYPE::COLLIDER_2d) {
     newPolygonCollider = holder->AddComponent<PolygonCollider2D>();
     if (physicMaterial2D) newPolygonCollider->setMaterial(physicMaterial2D);
-    std::vector<Vector3> points = simplifyCollider ? Simplified(outside, simplifyColliderCurve) : outside;
+    std::vector<Vector3> points = setUp.simplifyCollider ? Simplified(outside, setUp.simplifyColliderCurve) : outside;
     const Transform& placed = *holder->transform();
     const Matrix4 fromLocal = Inverse(Compose(placed.localPosition(), placed.localRotation(), placed.localScale()));
     std::vector<Vector2> flat;
@@ -280,45 +288,145 @@ void PolygonExtrusion::SetUpPhysics() {
       flat.push_back(ToVector2(point));
     }
     newPolygonCollider->setPoints(std::move(flat));
-    holder->setLayer(layer.value());
-  } else if (!convexCollider && keepConcaveCollider) {
+    holder->setLayer(setUp.layer);
+  } else if (!setUp.convexCollider && setUp.keepConcaveCollider) {
     std::vector<Vector3> pieceOutline = outside;
     std::vector<std::vector<Vector3>> pieceHoles = holes;
     if (extrusionType == ExtrusionType::SMOOTH) {
-      // The outline as first read, before any simplification.
-      const float kept = newSimplifyCurve;
-      ReadCurves(0.0f);
-      pieceOutline = outside;
-      pieceHoles = holes;
-      newSimplifyCurve = kept;
+      if (setUp.pieceOutline) {
+        pieceOutline = *setUp.pieceOutline;
+        pieceHoles = setUp.pieceHoles ? *setUp.pieceHoles : std::vector<std::vector<Vector3>>{};
+      } else {
+        // The outline as first read, before any simplification.
+        const float kept = newSimplifyCurve;
+        ReadCurves(0.0f);
+        pieceOutline = outside;
+        pieceHoles = holes;
+        newSimplifyCurve = kept;
+      }
     }
+    const float keptTolerance = simplifyColliderCurve;
+    simplifyColliderCurve = setUp.simplifyColliderCurve;
     const std::vector<std::shared_ptr<Mesh>> pieces =
-        CreateConcaveMeshColliders(pieceOutline, pieceHoles, extrusionDepth, transform());
+        CreateConcaveMeshColliders(pieceOutline, pieceHoles, setUp.extrusionDepth, transform());
+    simplifyColliderCurve = keptTolerance;
     newMeshColliders.clear();
     for (const std::shared_ptr<Mesh>& piece : pieces) {
       const Ref<MeshCollider> collider = holder->AddComponent<MeshCollider>();
       collider->sharedMesh = piece;
       collider->convex = true;
       if (physicMaterial) collider->material = physicMaterial;
-      holder->setLayer(layer.value());
+      holder->setLayer(setUp.layer);
       newMeshColliders.push_back(collider);
     }
   } else {
     std::shared_ptr<Mesh> shape = newMeshFilter->sharedMesh();
-    if (simplifyCollider && !convexCollider) shape = CreateMeshCollider();
+    if (setUp.simplifyCollider && !setUp.convexCollider) shape = CreateMeshCollider();
     newMeshCollider = holder->AddComponent<MeshCollider>();
     newMeshCollider->sharedMesh = shape;
-    newMeshCollider->convex = convexCollider;
-    holder->setLayer(layer.value());
+    newMeshCollider->convex = setUp.convexCollider;
+    holder->setLayer(setUp.layer);
     if (physicMaterial) newMeshCollider->material = physicMaterial;
   }
-  if (addRigidBody && holder) {
+  if (setUp.addRigidBody && holder) {
     if (colliderType == COLLIDER_TYPE::COLLIDER_3d) {
       holder->AddComponent<Body3D>()->setKinematic(kinematicRigidbody);
     } else {
       holder->AddComponent<Body2D>()->setKinematic(kinematicRigidbody);
     }
   }
+}
+
+Ref<SceneObject> PolygonExtrusion::CreateMesh(
+    const std::vector<Vector3>& outsidePoints, const std::vector<std::vector<Vector3>>& holesPoints,
+    std::vector<Vector3>& newOutContour, std::vector<std::vector<Vector3>>& newOutHoles, Transform* parent,
+    const std::string& name, float simplify, float smoothingAngle, std::shared_ptr<Material> material, bool extrude,
+    float depth, bool withCollider, bool convex, bool keepConcave, bool simplifyForCollider, float colliderTolerance,
+    int layerIndex, bool withRigidBody, bool forcePlaneNormal) {
+  newOutContour = outsidePoints;
+  newOutHoles = holesPoints;
+  if (outsidePoints.empty()) return nullptr;
+  if (extrusionGO) DestroyGO();
+  if (!parent) parent = transform();
+  const float tolerance = ByWorldScale(simplify, *parent);
+  if (forcePlaneNormal) planeNormal = -parent->forward();
+  outside = Simplified(outsidePoints, tolerance);
+  outsideUVs.assign(outside.size(), kZero2);
+  holes.clear();
+  holesUVs.clear();
+  for (const auto& hole : holesPoints) {
+    holes.push_back(Simplified(hole, tolerance));
+    holesUVs.emplace_back(holes.back().size(), kZero2);
+  }
+
+  if (extrusionType == ExtrusionType::NORMAL) {
+    CalculateAreaAndCentroid(outside);
+    const Ref<SceneObject> made = SceneObject::Create(name, parent);
+    made->transform()->setLocalPosition(kZero);
+    made->transform()->setLocalRotation(parent->rotation());
+    made->transform()->setLocalScale(parent->worldScale());
+    extrusionGO = made;
+    std::shared_ptr<Mesh> cap = CreateMesh(*this, doubleSided);
+    if (!cap) return nullptr;
+    MapPlanarUv(*cap);
+    newMeshFilter = made->AddComponent<MeshRenderer>();
+    newMeshFilter->setSharedMaterial(material);
+    newMeshFilter->setEnabled(!hideRenderer);
+    newMeshFilter->setSharedMesh(cap);
+    if (extrude) {
+      const Matrix4 toLocal = transform()->worldToLocal();
+      const Vector3 at = transform()->position();
+      const std::vector<Matrix4> placements{toLocal * glm::translate(Matrix4(1.0f), at),
+                                            toLocal * glm::translate(Matrix4(1.0f), at - depth * planeNormal)};
+      auto solid = std::make_shared<Mesh>(Polygons::Sweep(*cap, placements));
+      solid->RecalculateNormals(smoothingAngle);
+      newMeshFilter->setSharedMesh(solid);
+      Transform& placed = *newMeshFilter->transform();
+      placed.setLocalPosition(placed.localPosition() - planeNormal * shiftExtrusion);
+    }
+  } else if (extrude) {
+    planeNormal = -parent->forward();
+    std::vector<Vector2> contour;
+    std::vector<std::vector<Vector2>> smoothHoles;
+    newMeshFilter =
+        SmoothPolygonExtrusion::GenerateMesh(outside, holes, contour, smoothHoles,
+                                             {.parentForMesh = parent,
+                                              .simplifyPath = simplify,
+                                              .subdividePath = subdividePath,
+                                              .minimumAngle = minTriangleAngle,
+                                              .maximumArea = maxTriangleArea,
+                                              .inflate = -depth,
+                                              .maxSDF = maxDistanceSDF,
+                                              .material = material,
+                                              .useClipper = useClippingToSimplify,
+                                              .uvScale = 1.0f,
+                                              .animationCurve = useSmoothCurveOnTop ? &smoothCurve : nullptr});
+    CalculateAreaAndCentroid(contour);
+    if (!newMeshFilter) return nullptr;
+    Transform& placed = *newMeshFilter->transform();
+    placed.setLocalPosition(placed.localPosition() - planeNormal * shiftExtrusion);
+    newOutContour.clear();
+    for (const Vector2& point : contour) newOutContour.push_back(ToVector3(point));
+    newOutHoles.clear();
+    for (const auto& hole : smoothHoles) {
+      newOutHoles.emplace_back();
+      for (const Vector2& point : hole) newOutHoles.back().push_back(ToVector3(point));
+    }
+  }
+  if (extrude) {
+    SetUpPhysics({.addMeshCollider = withCollider,
+                  .convexCollider = convex,
+                  .keepConcaveCollider = keepConcave,
+                  .simplifyCollider = simplifyForCollider,
+                  .simplifyColliderCurve = colliderTolerance,
+                  .extrusionDepth = depth,
+                  .layer = layerIndex,
+                  .addRigidBody = withRigidBody,
+                  .allow2D = false,
+                  .pieceOutline = &outsidePoints,
+                  .pieceHoles = &holesPoints});
+  }
+  return newMeshFilter ? newMeshFilter->object() : nullptr;
 }
 
 std::shared_ptr<Mesh> PolygonExtrusion::CreateMeshCollider() {

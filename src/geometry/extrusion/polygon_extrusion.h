@@ -38,6 +38,16 @@ class PolygonExtrusion : public Component {
 
   /// Builds from the curves and settings, in place of the last build.
   void CreateMesh();
+  /// Builds from points given in the mesh's own space, with these settings in place of the fields of the same
+  /// names; gives the mesh object, or none. `newOutContour` and `newOutHoles` get the outline as built.
+  Ref<SceneObject> CreateMesh(const std::vector<Vector3>& outsidePoints,
+                              const std::vector<std::vector<Vector3>>& holesPoints, std::vector<Vector3>& newOutContour,
+                              std::vector<std::vector<Vector3>>& newOutHoles, Transform* parent,
+                              const std::string& meshName, float simplify, float meshSmoothingAngle,
+                              std::shared_ptr<Material> polygonMaterial, bool extrudeMesh, float extrusionDepth,
+                              bool addMeshCollider, bool convexCollider, bool keepConcaveCollider,
+                              bool simplifyCollider, float simplifyColliderCurve, int layer, bool addRigidBody,
+                              bool forcePlaneNormal);
   /// The flat cap of `polygon`'s `outside` and `holes`, rotated from their plane and back; none when they lie on a
   /// line or do not triangulate.
   static std::shared_ptr<Mesh> CreateMesh(PolygonExtrusion& polygon, bool doubleSided);
@@ -137,7 +147,22 @@ class PolygonExtrusion : public Component {
   /// Reads the outline and the holes from the curves, in the outline's own space.
   bool ReadCurves(float tolerance);
   std::vector<Matrix4> SweepPlacements();
-  void SetUpPhysics();
+  /// What the physics of one build asks for.
+  struct PhysicsSetUp {
+    bool addMeshCollider;
+    bool convexCollider;
+    bool keepConcaveCollider;
+    bool simplifyCollider;
+    float simplifyColliderCurve;
+    float extrusionDepth;
+    int layer;
+    bool addRigidBody;
+    bool allow2D;
+    /// The outline of the convex pieces of a puffy solid, when not the curves'.
+    const std::vector<Vector3>* pieceOutline = nullptr;
+    const std::vector<std::vector<Vector3>>* pieceHoles = nullptr;
+  };
+  void SetUpPhysics(const PhysicsSetUp& setUp);
   void RefreshClones();
   void DestroyBuiltMeshes();
 };

@@ -102,6 +102,11 @@ TEST_F(MeshBending, AMirroredSourceFacesTheOtherWay) {
 }
 
 TEST_F(MeshBending, WantsAMeshAndACurve) {
+  BezierMeshBender& flat = Bender();
+  flat.mesh = std::make_shared<Mesh>(std::vector<Vector3>{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, std::vector{0, 1, 2});
+  ASSERT_TRUE(flat.CreateMesh());
+  EXPECT_EQ(flat.newMeshList[0]->vertexCount(), 0);
+
   BezierMeshBender& bender = Bender();
   bender.mesh = nullptr;
   EXPECT_FALSE(bender.CreateMesh());

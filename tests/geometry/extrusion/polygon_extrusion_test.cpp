@@ -196,6 +196,43 @@ TEST_F(Extrusion, ClonesShowTheSourceAtTwiceItsOffset) {
   EXPECT_TRUE(shape.polygonExtrusionClones.empty());
 }
 
+TEST_F(Extrusion, BuildsFromGivenPoints) {
+  PolygonExtrusion& builder = Polygon({});
+  const std::vector<Vector3> square{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+  const std::vector<std::vector<Vector3>> hole{{{0.5f, 0.5f, 0}, {1, 0.5f, 0}, {1, 1, 0}, {0.5f, 1, 0}}};
+  std::vector<Vector3> contour;
+  std::vector<std::vector<Vector3>> holes;
+  const auto build = [&](const std::vector<Vector3>& points, bool keepConcave) {
+    return builder.CreateMesh(points, hole, contour, holes, nullptr, "given", 0.0f, 60.0f, nullptr, true, 0.5f, true,
+                              false, keepConcave, false, 0.5f, 14, false, true);
+  };
+  const Ref<SceneObject> solid = build(square, false);
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->name(), "given");
+  EXPECT_EQ(contour, square);
+  EXPECT_EQ(builder.polygonArea, 4.0f);
+  EXPECT_TRUE(IsNear(builder.planeNormal, kBack));
+  EXPECT_NEAR(solid->GetComponent<MeshRenderer>()->sharedMesh()->bounds().size.z, 0.5f, 1e-4f);
+  const Ref<MeshCollider> collider = solid->GetComponent<MeshCollider>();
+  ASSERT_TRUE(collider);
+  EXPECT_FALSE(collider->convex);
+  EXPECT_EQ(solid->layer(), 14);
+
+  // Pieces, and never a 2D collider from given points.
+  builder.colliderType = PolygonExtrusion::COLLIDER_TYPE::COLLIDER_2d;
+  const Ref<SceneObject> pieces = build(square, true);
+  ASSERT_TRUE(pieces);
+  EXPECT_FALSE(pieces->GetComponent<PolygonCollider2D>());
+  EXPECT_FALSE(builder.newMeshColliders.empty());
+
+  builder.extrusionType = PolygonExtrusion::ExtrusionType::SMOOTH;
+  const Ref<SceneObject> puffy = build(square, false);
+  ASSERT_TRUE(puffy);
+  EXPECT_EQ(puffy->name(), "SmoothPolygonExtrusion");
+  for (const Vector3& point : contour) EXPECT_EQ(point.z, 0.0f);
+  EXPECT_FALSE(build({}, false));
+}
+
 TEST_F(Extrusion, MeasuresAreaAndCentroidEitherWayRound) {
   PolygonExtrusion& polygon = Polygon({});
   for (const auto& square :
