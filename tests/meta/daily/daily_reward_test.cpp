@@ -194,5 +194,32 @@ TEST_F(DailyPlay, WithEveryChestOpenNoVideoIsOfferedAndThePanelCloses) {
   EXPECT_FALSE(ExitGameManager::dailyrewardView);
 }
 
+class DailyBench : public Playtest {
+ protected:
+  DailyBench() : Playtest("daily_bench") {}
+};
+
+TEST_F(DailyBench, TheMarkFollowsTheFlagAndTheDeveloperButtonsResetTheDayAndTheBoosters) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterCountSTEEL 9\nuntil scene 4\nwait 1.5");
+  EXPECT_THAT(Field("texts"), Contains("DAILY ON"));
+  Do("click ResetBoosters\nclick ResetDaily\nwait 0.1");
+  const nlohmann::json state = Do("state");
+  EXPECT_EQ(Pref(state, "RaveloBoosterCountSTEEL"), 3);
+  const DateTime yesterday = DailyRewardManager::LastCollectDate();
+  EXPECT_EQ(yesterday.date(), DateTime(2030, 1, 14));
+}
+
+TEST(DailyBenchDefaults, WithDailyGiftsOffTheMarkHides) {
+  TemporaryFolder saves;
+  const fs::path sdk = saves.path() / "defaults.json";
+  ASSERT_FALSE(ReplaceFile(sdk, R"({"publisher": {"records": {"ABTestList": null}}})"));
+  GameProcess game({"--data-dir", saves.path(), "--sdk", sdk, "--content", Overlay("daily_bench")});
+  game.Do(kFromALevel);
+  const nlohmann::json texts = game.Do("state")["texts"];
+  EXPECT_THAT(texts, Contains("DAY"));
+  EXPECT_THAT(texts, Not(Contains("DAILY ON")));
+  ASSERT_EQ(game.Finish(), 0) << game.log();
+}
+
 }  // namespace
 }  // namespace zeppit
