@@ -95,6 +95,21 @@ TEST_F(BoosterPlay, SteelMakesTheNextBalloonOfSteel) {
   EXPECT_FALSE(Booster("STEEL")->InUse);
 }
 
+TEST_F(BoosterPlay, WithNoChargeLeftAVideoMakesTheNextBalloonOfSteel) {
+  Do("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int RaveloBoosterTutoSTEEL 1");
+  Do("pref int RaveloBoosterCountSTEEL 0");
+  Launch(7);
+  Do("tap 0.5 0.75\nwait 2\ncalls\nclick SteelButton\nwait 3");
+  const nlohmann::json calls = Do("calls")["calls"];
+  EXPECT_TRUE(std::ranges::any_of(calls, [](const nlohmann::json& call) { return call["name"] == "OpenAd"; }))
+      << calls.dump();
+  EXPECT_EQ(Booster("STEEL")->Count(), 0);
+  Do("down 0.5 0.8\nwait 0.8");
+  const std::vector<Ref<Balloon>> balloons = BalloonManager::instance->GetBalloons(false);
+  EXPECT_TRUE(std::ranges::any_of(balloons, [](const Ref<Balloon>& balloon) { return balloon->IsSteelBalloon; }));
+  Do("up\nwait 1");
+}
+
 TEST_F(BoosterPlay, WithNoChargeLeftAVideoShrinksTheBalloons) {
   Do("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int RaveloBoosterCountSHRINK 0");
   Launch(5);

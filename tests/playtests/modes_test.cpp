@@ -134,6 +134,25 @@ TEST_F(SawLevel, ASawPopsTheBalloonGrowingInItsWay) {
   Do("shot /tmp/g-modes-saw.png");
 }
 
+/// A level left for the map in mid-play, and taken up again.
+using HomeAndBack = Playtest;
+
+TEST_F(HomeAndBack, TheMapAndThePlayButtonLeadBackToTheSameLevelAfresh) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil phase home\nwait 2\nclick PLAY\nuntil phase waiting\nwait "
+     "1");
+  Do("tap 0.5 0.75\nwait 2.5\nhold 0.5 0.8 1\nwait 2");
+  ASSERT_FALSE(Field("balloons").empty());
+  Do("click Home\nuntil phase home 10\nwait 1");
+  EXPECT_EQ(Field("scene"), 4);
+  Do("shot /tmp/g-modes-home.png\nclick PLAY\nuntil phase waiting\nwait 1");
+  EXPECT_EQ(Field("level"), 5);
+  // A fresh start of the level: the balloons of before are gone, and the boosters wait for play.
+  EXPECT_TRUE(Field("balloons").empty());
+  Do("tap 0.5 0.75\nwait 1.5");
+  EXPECT_TRUE(HasButton(Field("buttons"), "FreezeButton"));
+  Do("shot /tmp/g-modes-back.png");
+}
+
 /// The later levels' offers, which the shipped game does not show.
 struct LateLevel : Playtest {
   LateLevel() : Playtest("late_offers") {}

@@ -41,6 +41,7 @@ void CanvasMove::Describe(Type<CanvasMove>& type) {
       .Field("coinUIStartPos", &CanvasMove::coinUIStartPos)
       .Field("goalText", &CanvasMove::goalText)
       .Field("onLowMove", &CanvasMove::onLowMove)
+      .Field("onMoveUsed", &CanvasMove::onMoveUsed)
       .Field("CoinDestinationSagaMap", &CanvasMove::CoinDestinationSagaMap)
       .Field("MoveDestinationSagaMap", &CanvasMove::MoveDestinationSagaMap);
   type.Operation("Init", &CanvasMove::Init)
@@ -204,6 +205,7 @@ Routine CanvasMove::COUseXMove(int numOfMoveUsed) {
   while (remaining > 0) {
     setNumberOfMove(numberOfMove_ - 1);
     --remaining;
+    if (onMoveUsed) onMoveUsed->Raise(numberOfMove_);
     if (numberOfMove_ >= 1 && numberOfMove_ <= kLowMovesEvent && onLowMove) onLowMove->Raise(numberOfMove_);
     if (remaining <= 0 || isGameOver) break;
     if (textNumberOfMove) {

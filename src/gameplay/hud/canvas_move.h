@@ -52,6 +52,8 @@ class CanvasMove : public LHBehaviour {
   Ref<Label> goalText;
   /// Raised with 1 to 6 moves left.
   Ref<LHGameEventInt> onLowMove;
+  /// Raised with the moves left, once for each move taken off the counter.
+  Ref<LHGameEventInt> onMoveUsed;
   /// With the flag SAGA_MAP: where coins land, and where those for left-over moves start.
   Ref<RectTransform> CoinDestinationSagaMap;
   Ref<RectTransform> MoveDestinationSagaMap;
