@@ -3,6 +3,8 @@
 #include "framework/startup/ab_test_handler.h"
 #include "framework/utilities/s_util.h"
 #include "framework/values/global_values.h"
+#include "platform/scene/scenes.h"
+#include "support/playtest.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -52,6 +54,29 @@ TEST_F(DeviceClass, AHoldShorterThanFiveSecondsRestartsNothing) {
   RunSeconds(1);
   EXPECT_FALSE(SUtil::enableAspectRatioUtility);
   EXPECT_TRUE(object);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+using AspectRatioTool = Playtest;
+
+TEST_F(AspectRatioTool, AFiveSecondHoldStartsTheGameOverFromItsFirstScene) {
+  Do("until phase waiting 20");
+  const Ref<SceneObject> corner = SceneObject::Create("Corner");
+  const Ref<AspectRatioUtilityTrigger> trigger = corner->AddComponent<AspectRatioUtilityTrigger>();
+  std::vector<int> scenes;
+  Scenes::loaded().Subscribe(nullptr, [&](int scene) { scenes.push_back(scene); });
+  trigger->OnSelectStart();
+  Do("wait 5.2\nuntil phase waiting 20");
+  EXPECT_TRUE(SUtil::enableAspectRatioUtility);
+  EXPECT_FALSE(corner);
+  ASSERT_FALSE(scenes.empty());
+  EXPECT_EQ(scenes.front(), 0);
+  Do("click Play\nwin");
 }
 
 }  // namespace
