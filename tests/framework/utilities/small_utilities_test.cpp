@@ -1,5 +1,6 @@
 #include "framework/utilities/extension_methods.h"
 #include "framework/utilities/timer.h"
+#include "support/playtest.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -126,6 +127,21 @@ TEST_F(SmallUtilities, ATimerDisposedWhileItStopsOrGoneWhileStepsRunIsLeftAlone)
   TimeManager::Step(0.1f);
   TimeManager::Step(0.1f);
   EXPECT_EQ(TimeManager::count(), 1u);
+}
+
+using TimerPlaytest = Playtest;
+
+TEST_F(TimerPlaytest, TheGameAdvancesTimersFromItsFirstScenesOn) {
+  Do("until scene 1");
+  Timer timer(0.5f, false);
+  int stops = 0;
+  timer.Stopped.Subscribe(nullptr, [&](Timer*) { ++stops; });
+  timer.Start();
+  Do("wait 0.4");
+  EXPECT_EQ(stops, 0);
+  EXPECT_GT(timer.Past(), 0.3f);
+  Do("until scene 3\nwait 0.2");
+  EXPECT_EQ(stops, 1);
 }
 
 }  // namespace

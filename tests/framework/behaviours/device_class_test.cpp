@@ -1,0 +1,83 @@
+#include "framework/behaviours/device_class.h"
+#include "framework/behaviours/small_behaviours.h"
+#include "framework/startup/ab_test_handler.h"
+#include "framework/utilities/s_util.h"
+#include "framework/values/global_values.h"
+#include "platform/scene/scenes.h"
+#include "support/playtest.h"
+#include "support/runtime_test.h"
+
+namespace zeppit {
+namespace {
+
+using DeviceClass = RuntimeTest;
+
+TEST_F(DeviceClass, NoDeviceIsOldAndTheFlagWaitsForTheStartUp) {
+  const Ref<GlobalBool> old = LoadResource<GlobalBool>("values/IsOldDevice");
+  old->value = true;
+  const Ref<SceneObject> detector =
+      Spawn("{name: Detector, components: [OldDeviceDetection: {isOldDevice: values/IsOldDevice}]}");
+  EXPECT_FALSE(old->value);
+  ABTestHandlerInterface::isInit = false;
+  old->value = true;
+  RunFrames(10);
+  EXPECT_TRUE(old->value);  // still waiting for the flags
+  ABTestHandlerInterface::isInit = true;
+  RunFrames(2);
+  EXPECT_FALSE(old->value);
+  EXPECT_TRUE(detector);
+
+  const Ref<SceneObject> unwired = Spawn("{name: Unwired, components: [OldDeviceDetection: {}]}");
+  RunFrames(8);
+  EXPECT_FALSE(unwired);
+}
+
+TEST_F(DeviceClass, OnAnOldDeviceListedComponentsAreSwitchedOff) {
+  const Ref<GlobalBool> old = LoadResource<GlobalBool>("values/IsOldDevice");
+  for (const bool isOld : {false, true}) {
+    old->value = isOld;
+    const Ref<SceneObject> object = Spawn(R"(
+name: Heavy
+components:
+  - Rotate: {}
+  - DisableScriptIfOldDevice: {isOldDevice: values/IsOldDevice, scripts: [".#Rotate"]})");
+    EXPECT_EQ(object->GetComponent<Rotate>()->enabled(), !isOld) << isOld;
+  }
+}
+
+TEST_F(DeviceClass, AHoldShorterThanFiveSecondsRestartsNothing) {
+  const Ref<SceneObject> object = Spawn("{name: Corner, components: [AspectRatioUtilityTrigger: {}]}");
+  const Ref<AspectRatioUtilityTrigger> trigger = object->GetComponent<AspectRatioUtilityTrigger>();
+  trigger->OnSelectStart();
+  RunSeconds(4.9);
+  trigger->OnSelectionEnd();
+  RunSeconds(1);
+  EXPECT_FALSE(SUtil::enableAspectRatioUtility);
+  EXPECT_TRUE(object);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+using AspectRatioTool = Playtest;
+
+TEST_F(AspectRatioTool, AFiveSecondHoldStartsTheGameOverFromItsFirstScene) {
+  Do("until phase waiting 20");
+  const Ref<SceneObject> corner = SceneObject::Create("Corner");
+  const Ref<AspectRatioUtilityTrigger> trigger = corner->AddComponent<AspectRatioUtilityTrigger>();
+  std::vector<int> scenes;
+  Scenes::loaded().Subscribe(nullptr, [&](int scene) { scenes.push_back(scene); });
+  trigger->OnSelectStart();
+  Do("wait 5.2\nuntil phase waiting 20");
+  EXPECT_TRUE(SUtil::enableAspectRatioUtility);
+  EXPECT_FALSE(corner);
+  ASSERT_FALSE(scenes.empty());
+  EXPECT_EQ(scenes.front(), 0);
+  Do("click Play\nwin");
+}
+
+}  // namespace
+}  // namespace zeppit
