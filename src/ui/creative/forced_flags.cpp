@@ -67,7 +67,8 @@ void ButtonSOCreativeTestApp::OnClicked() {
 void ButtonSOCreativeTestAppManager::Describe(Type<ButtonSOCreativeTestAppManager>& type) {
   type.Base<LHBehaviour>();
   type.Field("buttonSoPrefab", &ButtonSOCreativeTestAppManager::buttonSoPrefab)
-      .Field("container", &ButtonSOCreativeTestAppManager::container);
+      .Field("container", &ButtonSOCreativeTestAppManager::container)
+      .Field("emptyHint", &ButtonSOCreativeTestAppManager::emptyHint);
   type.Operation("OnClicked", &ButtonSOCreativeTestAppManager::OnClicked);
 }
 
@@ -84,6 +85,7 @@ void ButtonSOCreativeTestAppManager::WhenCreated() {
       }
     }
   }
+  if (emptyHint) emptyHint->SetActive(flags.empty());
   isOpen_ = false;
   if (container) container->object()->SetActive(false);
 }

@@ -39,6 +39,8 @@ class ButtonSOCreativeTestAppManager : public LHBehaviour {
 
   Ref<ButtonSOCreativeTestApp> buttonSoPrefab;
   Ref<Transform> container;
+  /// Shown in the panel while no flag runs.
+  Ref<SceneObject> emptyHint;
   std::vector<Ref<GlobalBool>> flags;
 
  private:
