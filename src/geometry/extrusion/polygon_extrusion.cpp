@@ -445,7 +445,7 @@ std::shared_ptr<Mesh> PolygonExtrusion::CreateMesh(PolygonExtrusion& polygon, bo
   PolygonInput input;
   input.AddContour(ConvertPoints(outside, polygon.rotation, codeToPosition));
   for (const auto& hole : polygon.holes) input.AddContour(ConvertPoints(hole, polygon.rotation, codeToPosition), true);
-  const Triangulation triangulation = Triangulation::Triangulate(input);
+  const platform::Triangulation triangulation = platform::Triangulation::Triangulate(input);
   if (triangulation.triangles().empty()) return nullptr;
 
   std::map<VertexCode, int> codeToIndex;

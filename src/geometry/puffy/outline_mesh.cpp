@@ -4,7 +4,7 @@ namespace zeppit::OutlineMeshExtensions {
 namespace {
 
 /// Corners 2, 1, 0: the triangulation runs counter-clockwise, and the mesh is to face −z, towards the camera.
-std::vector<int> FacingBack(const Triangulation& triangulation) {
+std::vector<int> FacingBack(const platform::Triangulation& triangulation) {
   std::vector<int> triangles;
   for (const auto& triangle : triangulation.triangles()) {
     triangles.insert(triangles.end(), {triangle.corners[2], triangle.corners[1], triangle.corners[0]});
@@ -20,7 +20,7 @@ void Add(PolygonInput& polygon, const std::vector<Vector2>& contour, bool isHole
 
 void Add(PolygonInput& polygon, Vector2 vertex) { polygon.AddPoint(vertex); }
 
-Mesh GenerateFlatMesh(Triangulation triangulation, const TriangleQuality* options) {
+Mesh GenerateFlatMesh(platform::Triangulation triangulation, const TriangleQuality* options) {
   if (options) triangulation.Refine(*options);
   std::vector<Vector3> vertices;
   for (const Vector2& vertex : triangulation.vertices()) vertices.push_back(ToVector3(vertex));
@@ -59,9 +59,10 @@ Mesh Symmetrize(const Mesh& mesh) {
   return Mesh(std::move(vertices), std::move(triangles));
 }
 
-Mesh GenerateInflatedMesh(Triangulation triangulation, const TriangleQuality* options, float inflate, float maxSDF,
-                          const std::vector<Vector2>& contour, const std::vector<std::vector<Vector2>>& holes,
-                          const Curve* animCurve, float smoothingAngle) {
+Mesh GenerateInflatedMesh(platform::Triangulation triangulation, const TriangleQuality* options, float inflate,
+                          float maxSDF, const std::vector<Vector2>& contour,
+                          const std::vector<std::vector<Vector2>>& holes, const Curve* animCurve,
+                          float smoothingAngle) {
   if (options) triangulation.Refine(*options);
   const auto& flat = triangulation.vertices();
   std::vector<Vector3> vertices;

@@ -19,12 +19,12 @@ void Add(PolygonInput& polygon, const std::vector<Vector2>& contour, bool isHole
 void Add(PolygonInput& polygon, Vector2 vertex);
 
 /// The triangulation at z = 0, facing −z; refined first by `options`, when given.
-Mesh GenerateFlatMesh(Triangulation triangulation, const TriangleQuality* options = nullptr);
+Mesh GenerateFlatMesh(platform::Triangulation triangulation, const TriangleQuality* options = nullptr);
 /// A cushion: each inside vertex rises by its smooth distance from the border, to `inflate` at `maxSDF` (0: the
 /// greatest distance), shaped by `animCurve` when given; the back is the front's mirror image.
-Mesh GenerateInflatedMesh(Triangulation triangulation, const TriangleQuality* options, float inflate, float maxSDF,
-                          const std::vector<Vector2>& contour, const std::vector<std::vector<Vector2>>& holes,
-                          const Curve* animCurve, float smoothingAngle);
+Mesh GenerateInflatedMesh(platform::Triangulation triangulation, const TriangleQuality* options, float inflate,
+                          float maxSDF, const std::vector<Vector2>& contour,
+                          const std::vector<std::vector<Vector2>>& holes, const Curve* animCurve, float smoothingAngle);
 /// An inverse-square mean of the distances from `p` to the edges of a closed polygon: near the nearest edge's
 /// distance close to it, smooth inside. Never negative.
 float sdPolygon(const std::vector<Vector2>& points, Vector2 p);

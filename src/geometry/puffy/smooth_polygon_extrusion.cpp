@@ -156,7 +156,7 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
   OutlineMeshExtensions::Add(polygon, outline, false);
   for (const auto& hole : holes) OutlineMeshExtensions::Add(polygon, hole, true);
   TriangleQuality quality{.minimumAngle = settings.minimumAngle, .maximumArea = settings.maximumArea};
-  Triangulation triangulation = Triangulation::Triangulate(polygon, &quality);
+  platform::Triangulation triangulation = platform::Triangulation::Triangulate(polygon, &quality);
   triangulation.Smooth(10);
   quality.test = &SmoothPolygonExtrusion::myTriTest;
   triangulation.Refine(quality);
