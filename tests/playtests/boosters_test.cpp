@@ -80,5 +80,33 @@ TEST_F(BoosterPlay, AShrinkHalvesTheBalloonsInPlay) {
   if (balloon) EXPECT_LT(balloon->radius(), before * 0.75f);
 }
 
+TEST_F(BoosterPlay, SteelMakesTheNextBalloonOfSteel) {
+  Do("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int RaveloBoosterTutoSTEEL 1");
+  Launch(7);
+  Do("tap 0.5 0.75\nwait 2");
+  Do("click SteelButton\nwait 0.5");
+  EXPECT_EQ(Booster("STEEL")->Count(), 2);
+  EXPECT_TRUE(Booster("STEEL")->InUse);
+  Do("down 0.5 0.8\nwait 0.8");
+  const std::vector<Ref<Balloon>> balloons = BalloonManager::instance->GetBalloons(false);
+  ASSERT_FALSE(balloons.empty());
+  EXPECT_TRUE(std::ranges::any_of(balloons, [](const Ref<Balloon>& balloon) { return balloon->IsSteelBalloon; }));
+  Do("shot /tmp/g-modes-steel.png\nup\nwait 1");
+  EXPECT_FALSE(Booster("STEEL")->InUse);
+}
+
+TEST_F(BoosterPlay, WithNoChargeLeftAVideoShrinksTheBalloons) {
+  Do("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int RaveloBoosterCountSHRINK 0");
+  Launch(5);
+  Do("tap 0.5 0.75\nwait 1\nhold 0.5 0.8 1.2\nwait 0.1");
+  const std::vector<Ref<Balloon>> balloons = BalloonManager::instance->GetBalloons(false);
+  ASSERT_FALSE(balloons.empty());
+  const Ref<Balloon> balloon = balloons.front();
+  const float before = balloon->radius();
+  Do("click ShrinkButton\nwait 3");
+  EXPECT_EQ(Booster("SHRINK")->Count(), 0);
+  if (balloon) EXPECT_LT(balloon->radius(), before * 0.75f);
+}
+
 }  // namespace
 }  // namespace zeppit

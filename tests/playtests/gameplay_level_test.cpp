@@ -27,6 +27,7 @@ class PlayedLevel : public Playtest {
   void Leave(std::string_view button) {
     const Ref<GameManager> old = manager();
     Do(fmt::format("until button {} 20\nclick {}", button, button));
+    PassSkinPopup([&] { return !old && manager(); });
     ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
     Do("until phase waiting\nwait 1.5");
   }

@@ -79,6 +79,7 @@ class MenuPlaytest : public Playtest {
   /// Waits for this level's scene to give way to the next one, and for the next to be uncovered.
   void WaitForNextLevel() {
     const Ref<IGameManager> old = level();
+    PassSkinPopup([&] { return !old && level(); });
     ASSERT_TRUE(driver().WaitUntil([&] { return !old && level(); }, 6));
     ASSERT_TRUE(driver().WaitUntil([] { return Graphics::cover().a == 0; }, 3));
   }

@@ -1,3 +1,6 @@
+#include "framework/game/current_level.h"
+#include "framework/wallet/currency_manager.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "regional/ads/ad.h"
 #include "regional/startup/game_test.h"
@@ -6,7 +9,105 @@
 namespace zeppit {
 namespace {
 
-using SdkPlaytest = Playtest;
+using testing::ElementsAre;
+
+class SdkPlaytest : public Playtest {
+ protected:
+  /// The SDK calls since the last time, as name and arguments, without the per-release ad question and the tuning
+  /// events, which follow the bot's play.
+  std::vector<std::string> Calls() {
+    std::vector<std::string> calls;
+    const nlohmann::json answer = Do("calls");
+    for (const nlohmann::json& call : answer["calls"]) {
+      const std::string name = call["name"];
+      if (name != "IsAdBeOpenInLevel" && name != "TrackCustomEvent") calls.push_back(name + call["args"].dump());
+    }
+    return calls;
+  }
+  void Press(std::string_view button) { Do(fmt::format("until button {} 6\nwait 0.5\nclick {}", button, button)); }
+};
+
+TEST_F(SdkPlaytest, TheRealLevelEndsBothWaysAndItsProgressOutlivesTheProcess) {
+  const TemporaryFolder saves;
+  options.dataFolder = saves.path();
+  const auto playAndDie = [this] {
+    std::vector<int> scenes;
+    Scenes::loaded().Subscribe(nullptr, [&](int scene) { scenes.push_back(scene); });
+    Do("until phase waiting 20");
+    EXPECT_THAT(scenes, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(Calls(),
+                ElementsAre(R"(GetCustomSwitch["vlogo"])", R"(TJCustomEvent["app_loading_show"])",
+                            R"(OpenAd["banner"])", R"(TJCustomEvent["app_home_show"])", R"(OnGameStarted["00001"])"));
+    Do("click Play\nwin\nadvance");
+    EXPECT_THAT(Calls(), ElementsAre(R"(StartLevel["1"])", R"(FinishLevel["1",""])",
+                                     R"(OnGameFinished[true,1.0,"00001"])", R"(OnGameStarted["00002"])"));
+    EXPECT_EQ(CurrentLevel::Get(), 2);
+    Do("click Play\nlose\nadvance");
+    EXPECT_THAT(Calls(), ElementsAre(R"(StartLevel["2"])", R"(FailLevel["2",""])",
+                                     R"(OnGameFinished[false,2.0,"00002"])", R"(OnGameStarted["00002"])"));
+    EXPECT_EQ(Field("phase"), "waiting");
+    std::_Exit(Log::faults() + (HasFailure() ? 10 : 0) + (CurrencyManager::Instance()->CurrentCoins() > 0 ? 0 : 20));
+  };
+  EXPECT_EXIT(playAndDie(), testing::ExitedWithCode(0), "");
+  Do("until phase waiting 20");
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+  EXPECT_GT(CurrencyManager::Instance()->CurrentCoins(), 0);
+  EXPECT_THAT(Calls(), testing::Contains(R"(OnGameStarted["00002"])"));
+}
+
+TEST_F(SdkPlaytest, EachAnswerToTheReviveVideoLeavesTheRealLevelPlayable) {
+  struct Case {
+    const char* ads;
+    const char* phase;
+    /// The buttons that a tap would reach afterwards.
+    std::vector<std::string> buttons;
+  };
+  const Case cases[] = {{"success", "playing", {"Settings", "Home"}},
+                        {"failed", "lost", {"Revive", "Retry"}},
+                        {"notReady", "lost", {"Retry"}},
+                        {"playAgain", "playing", {"Take"}}};
+  Do("until phase waiting 20");
+  for (const Case& answer : cases) {
+    SCOPED_TRACE(answer.ads);
+    // The button is offered only while a video is ready.
+    Do(R"(sdk '{"regional": {"ads": "success"}}')");
+    Do("click Play\nlose\nuntil button Revive 6\nwait 0.5");
+    Do(fmt::format(R"(sdk '{{"regional": {{"ads": "{}"}}}}')", answer.ads));
+    Do("click Revive");
+    Do("wait 3");
+    EXPECT_EQ(Field("phase"), answer.phase) << answer.ads;
+    std::vector<std::string> buttons;
+    for (const nlohmann::json& button : Field("buttons")) buttons.push_back(button["name"]);
+    EXPECT_EQ(buttons, answer.buttons) << answer.ads;
+    // Whatever the answer, the level can be ended and the next one reached. A revived level may be won.
+    if (answer.buttons == std::vector<std::string>{"Take"}) Do("wait 0.5\nclick Take\nwait 1");
+    if (answer.phase == std::string("playing")) ErrorOf("lose");
+    Do("advance");
+    EXPECT_EQ(Field("phase"), "waiting") << answer.ads;
+  }
+}
+
+struct Surroundings {
+  const char* name;
+  bool offline;
+  bool initialises;
+};
+
+void PrintTo(const Surroundings& surroundings, std::ostream* out) { *out << surroundings.name; }
+
+struct SdkPlaytestIn : SdkPlaytest, testing::WithParamInterface<Surroundings> {};
+
+TEST_P(SdkPlaytestIn, TheRealLevelIsWonWhateverTheSdkAndTheNetworkDo) {
+  options.offline = GetParam().offline;
+  Do(fmt::format(R"(sdk '{{"publisher": {{"initialises": {}}}}}')", GetParam().initialises));
+  Do("until phase waiting 20\nclick Play\nwin\nadvance");
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+  EXPECT_THAT(Calls(), testing::Contains(R"(OnGameFinished[true,1.0,"00001"])"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SdkPlaytestIn,
+                         testing::Values(Surroundings{"Offline", true, true}, Surroundings{"SilentSdk", false, false},
+                                         Surroundings{"OfflineSilentSdk", true, false}));
 
 TEST_F(SdkPlaytest, TheLaunchCallsTheSdkInOrderAndHeedsTheAnswersFile) {
   const TemporaryFolder folder;

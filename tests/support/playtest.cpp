@@ -37,6 +37,20 @@ nlohmann::json Playtest::Do(std::string_view commands) {
 
 std::string Playtest::ErrorOf(std::string_view command) { return driver().Run(command).value("error", ""); }
 
+void Playtest::PassSkinPopup(const std::function<bool()>& gone, double seconds) {
+  const auto popupButton = [this]() -> std::string {
+    const Ref<SceneObject> dialog = FindObject("SkinProgressionPopup/Dialog");
+    if (!dialog || !dialog->activeInHierarchy()) return "";
+    for (const nlohmann::json& button : Field("buttons")) {
+      const std::string name = button.value("name", "");
+      if (name == "Continue" || name == "NoThanks") return name;
+    }
+    return "";
+  };
+  if (!driver().WaitUntil([&] { return gone() || !popupButton().empty(); }, seconds) || gone()) return;
+  Do("click " + popupButton());
+}
+
 bool Playtest::Logged(std::string_view text) const {
   return std::ranges::any_of(log_, [&](const std::string& line) { return ContainsText(line, text); });
 }

@@ -31,6 +31,9 @@ class Playtest : public testing::Test {
   nlohmann::json Field(std::string_view name) { return driver().Field(name); }
   /// Whether a line of the log so far holds that text.
   bool Logged(std::string_view text) const;
+  /// After a win, the skin popup stands between the level-end panel and the next level. This waits for it, at most
+  /// `seconds`, and declines it as a player in a hurry would; it gives up at once when `gone` says the level has left.
+  void PassSkinPopup(const std::function<bool()>& gone, double seconds = 4);
 
   DriverOptions options;
   int expectedFaults = 0;

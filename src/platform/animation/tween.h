@@ -90,6 +90,8 @@ class Tween {
 
   /// In a routine, `co_await tween;` waits until it completes or is killed.
   Wait operator co_await() const;
+  /// Copies of one animation are equal.
+  bool operator==(const Tween&) const = default;
 
  protected:
   friend class Sequence;

@@ -17,6 +17,9 @@ class RegionalSettings : public Asset {
   std::string configServiceAddress;
   /// A build with one of these project ids has the test tools.
   std::vector<std::string> testProjectIds;
+  /// The IP-location service, and its access key of 32 letters and digits.
+  std::string locationServiceAddress;
+  std::string locationAccessKey;
 };
 
 }  // namespace zeppit

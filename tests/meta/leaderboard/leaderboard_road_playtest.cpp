@@ -25,7 +25,9 @@ TEST_F(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKee
   EXPECT_LT(firstRank, 1000);
   EXPECT_THAT(Texts(), Contains("#" + std::to_string(firstRank)));
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 0);
-  Do("until button NEXT\nclick NEXT\nuntil phase waiting 30");
+  Do("until button NEXT\nclick NEXT");
+  PassSkinPopup([this] { return Field("phase") != "won"; });
+  Do("until phase waiting 30");
   const int afterFirst = CumulatedScore::cumulatedScore();
   EXPECT_GT(afterFirst, 0);
 
@@ -33,7 +35,9 @@ TEST_F(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKee
   Do("win\nuntil button NEXT 15");
   ASSERT_TRUE(FindComponent<LeaderboardLayout>()->IsAnimating());
   EXPECT_EQ(StoredRank(), firstRank);
-  Do("click NEXT\nuntil phase waiting 30");
+  Do("click NEXT");
+  PassSkinPopup([this] { return Field("phase") != "won"; });
+  Do("until phase waiting 30");
   EXPECT_LT(StoredRank(), firstRank);
   EXPECT_GT(CumulatedScore::cumulatedScore(), afterFirst);
   const int rank = StoredRank(), score = CumulatedScore::cumulatedScore();

@@ -55,7 +55,9 @@ TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay)
   EXPECT_EQ(SagaMapManager::ForcedLevel, 5);
   EXPECT_EQ(Stored(), 7);
   // Won, the replay leads back to the map, and the current level has not moved.
-  Do("until phase waiting 30\nwin\nuntil button NEXT 20\nclick NEXT\nuntil scene 4 20\nwait 3");
+  Do("until phase waiting 30\nwin\nuntil button NEXT 20\nclick NEXT");
+  PassSkinPopup([this] { return Field("phase") != "won"; });
+  Do("until scene 4 20\nwait 3");
   EXPECT_EQ(Stored(), 7);
   EXPECT_EQ(Look(7), "current");
   Do("click PLAY\nuntil scene 3\nwait 1");

@@ -1,0 +1,109 @@
+// The store's video rows, earned by touches on the home screen's store page.
+#include "meta/store/store_video_btn.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+TEST(StoreRows, EachRowCountsTheVideosItNeeds) {
+  EXPECT_EQ(StoreVideoBtn::ProgressLabel(1, 0), "领取");
+  for (const auto& [row, watched, label] :
+       std::vector<std::tuple<int, int, std::string>>{{2, 1, "1/2领取"}, {3, 2, "2/3领取"}, {6, 3, "3/5领取"}}) {
+    EXPECT_EQ(StoreVideoBtn::ProgressLabel(row, watched), label);
+  }
+  EXPECT_EQ(StoreVideoBtn::VideosNeeded(6), 5);
+  EXPECT_EQ(StoreVideoBtn::VideosNeeded(7), 0);
+}
+
+std::vector<nlohmann::json> GetButtons(const nlohmann::json& state) {
+  std::vector<nlohmann::json> buttons;
+  for (const auto& button : state["buttons"]) {
+    if (button["name"] == "Get") buttons.push_back(button);
+  }
+  return buttons;
+}
+
+std::string TapOn(const nlohmann::json& button) {
+  return "tap " + std::to_string(button["x"].get<double>()) + " " + std::to_string(button["y"].get<double>());
+}
+
+int Pref(const nlohmann::json& state, const std::string& key) { return state["prefs"]["int"].value(key, -1); }
+
+class StorePlay : public testing::WithParamInterface<bool>, public Playtest {
+ protected:
+  /// With the record's defaults the game starts in a level, whose store button leads to the store page.
+  void ToTheStore() {
+    Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1");
+    if (GetParam()) {
+      Do(R"(sdk '{"publisher": {"records": {"ABTestList": null}}}')");
+      Do("until button Store\nclick Store\nuntil scene 4\nwait 1.5");
+    } else {
+      Do("until scene 4\nwait 1.5\nclick Store\nwait 1.5");
+    }
+  }
+};
+
+TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
+  ToTheStore();
+  nlohmann::json state = Do("state");
+  std::vector<nlohmann::json> rows = GetButtons(state);
+  ASSERT_EQ(rows.size(), 6u) << state["texts"];
+  EXPECT_THAT(state["texts"], Contains("0/5领取"));
+
+  Do(TapOn(rows[0]) + "\nuntil text 已领取");
+  state = Do("wait 0.1\nstate");
+  EXPECT_TRUE(GetButtons(state).empty());
+  EXPECT_EQ(Pref(state, "store_reward1"), StoreVideoBtn::kClaimed);
+  for (const char* booster : {"FREEZE", "SHRINK", "STEEL"}) {
+    EXPECT_EQ(Pref(state, std::string("RaveloBoosterCount") + booster), 4) << booster;
+  }
+
+  // The buttons come back together once the next video is ready; a claimed row asks for no video.
+  state = Do("wait 1.5\nstate");
+  rows = GetButtons(state);
+  ASSERT_EQ(rows.size(), 6u);
+  Do(TapOn(rows[0]) + "\nwait 3");
+  EXPECT_EQ(Pref(Do("state"), "store_reward1"), StoreVideoBtn::kClaimed);
+
+  Do(TapOn(rows[1]) + "\nuntil text 1/2领取\nwait 1.5");
+  Do(TapOn(GetButtons(Do("state"))[1]) + "\nwait 3");
+  state = Do("state");
+  EXPECT_EQ(Pref(state, "store_reward2"), StoreVideoBtn::kClaimed);
+  EXPECT_EQ(Pref(state, "RaveloBoosterCountSTEEL"), 6);
+  EXPECT_THAT(state["texts"], Not(Contains("1/2领取")));
+}
+
+TEST_P(StorePlay, TheDaysCoinsAreFreeOnceThenCostAVideo) {
+  ToTheStore();
+  Do("click FREE\nwait 2");
+  nlohmann::json state = Do("state");
+  EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 30);
+  EXPECT_EQ(Pref(state, "FreeCoin"), 0);
+  Do("click FREE\nuntil text 60\nwait 2");
+  state = Do("state");
+  EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 60);
+  EXPECT_THAT(state["texts"], Not(Contains("FREE")));
+}
+
+TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
+  ToTheStore();
+  Do("click Deal\nwait 1\nclick Change\nuntil button Change\nclick Change\nwait 4");
+  EXPECT_THAT(ErrorOf("click Change"), testing::HasSubstr("hidden"));
+  Do("click Get\nwait 4");
+  const nlohmann::json state = Do("state");
+  int charges = 0;
+  for (const char* booster : {"FREEZE", "SHRINK", "STEEL"}) {
+    charges += std::max(3, Pref(state, std::string("RaveloBoosterCount") + booster));
+  }
+  EXPECT_EQ(charges, 11);
+  EXPECT_THAT(state["texts"], Not(Contains("BARGAIN")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunings, StorePlay, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Defaults" : "Shipped"; });
+
+}  // namespace
+}  // namespace zeppit
