@@ -62,6 +62,8 @@ def play_with_bot(args):
             answer = game.do("win")
             if answer["ok"]:
                 break
+            # Which section's lock held out tells what to ease.
+            print(f"       lost with the locks at {game.state()['locks']}", flush=True)
             game.do("advance")
             if attempts >= 2 * MOST_ATTEMPTS:
                 raise RuntimeError(f"level {level} was lost {attempts} times: {answer.get('error')}")
