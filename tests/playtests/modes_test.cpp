@@ -65,7 +65,6 @@ TEST_F(SurvivalPlay, RoundsFollowOneAnotherUntilTheMovesRunOutAndHomeLeavesTheMo
       }
     }
     Do(fmt::format("hold {} 0.82 2.4\nwait 2.5", ClearestPlace()));
-    if (hold % 10 == 0) << Field("moves") << " locks " << Field("locks") << "\n";
   }
   ASSERT_EQ(spawner->rounds, 6) << Field("phase");
   EXPECT_EQ(Field("locks"), nlohmann::json::array({50}));
