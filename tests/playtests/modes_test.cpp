@@ -48,14 +48,23 @@ TEST_F(SurvivalPlay, RoundsFollowOneAnotherUntilTheMovesRunOutAndHomeLeavesTheMo
   ASSERT_TRUE(GlobalVariables::instance()->survivalModeActivation);
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("locks"), nlohmann::json::array({70}));
-  const Ref<EnemySpawner> spawner = FindComponent<EnemySpawner>();
+  Ref<EnemySpawner> spawner = FindComponent<EnemySpawner>();
   ASSERT_TRUE(spawner);
   EXPECT_THAT(Field("texts"), Contains("ROUND"));
 
-  // Big balloons, each grown where the enemies are furthest, until five rounds have been won; a lost round is revived.
-  for (int hold = 0; hold < 80 && spawner->rounds < 6; ++hold) {
-    if (Field("phase") == "lost") Do("until button Revive 5\nclick Revive\nwait 3");
-    Do(fmt::format("hold {} 0.82 1.8\nwait 2.5", ClearestPlace()));
+  // Big balloons, each grown for 2.4 s where the enemies are furthest, until five rounds have been won. A lost round is
+  // revived; once the revive has been spent, the game over's survival button starts the mode afresh.
+  for (int hold = 0; hold < 240 && spawner->rounds < 6; ++hold) {
+    if (Field("phase") == "lost") {
+      if (ErrorOf("until button Revive 5").empty()) {
+        Do("click Revive\nwait 3");
+      } else {
+        Do("click Survival\nuntil phase playing 10\nwait 1");
+        spawner = FindComponent<EnemySpawner>();
+        ASSERT_TRUE(spawner);
+      }
+    }
+    Do(fmt::format("hold {} 0.82 2.4\nwait 2.5", ClearestPlace()));
   }
   ASSERT_EQ(spawner->rounds, 6) << Field("phase");
   EXPECT_EQ(Field("locks"), nlohmann::json::array({50}));
@@ -140,7 +149,12 @@ using HomeAndBack = Playtest;
 TEST_F(HomeAndBack, TheMapAndThePlayButtonLeadBackToTheSameLevelAfresh) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil phase home\nwait 2\nclick PLAY\nuntil phase waiting\nwait "
      "1");
-  Do("tap 0.5 0.75\nwait 2.5\nhold 0.5 0.8 1\nwait 2");
+  Do("tap 0.5 0.75\nwait 2.5");
+  // A balloon somewhere along the bottom of the first section, wherever its pieces leave room.
+  for (const char* x : {"0.5", "0.3", "0.7", "0.2", "0.8"}) {
+    if (!Field("balloons").empty()) break;
+    Do(fmt::format("hold {} 0.8 1\nwait 2", x));
+  }
   ASSERT_FALSE(Field("balloons").empty());
   Do("click Home\nuntil phase home 10\nwait 1");
   EXPECT_EQ(Field("scene"), 4);

@@ -95,21 +95,33 @@ TEST_F(ShippedSections, EachHoldsWhatPlayNeedsOfIt) {
   }
 }
 
-TEST_F(ShippedSections, EnemiesStayInsideTheirSection) {
-  for (const std::string& path : Sections()) {
+/// The shipped sections are many, and each is watched for 20 s, so the watch is split into shards that run side by
+/// side.
+constexpr int kShards = 8;
+
+class ShippedSectionShard : public ShippedSections, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedSectionShard, EnemiesStayInsideTheirSection) {
+  const std::vector<std::string> all = Sections();
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < all.size(); i += kShards) {
+    const std::string& path = all[i];
     SCOPED_TRACE(path);
     const Ref<Level> section = Instantiate(LoadResource<Level>(path));
     RunSeconds(20);
     for (const Ref<Enemy>& enemy : section->GetAllInChildren<Enemy>()) {
+      // One that joins only on a later pass through the list is not there yet.
+      if (!enemy->IsEnemyInGame()) continue;
       const Vector3 at = enemy->transform()->position();
       EXPECT_LT(std::abs(at.x), 3.6f);
       EXPECT_LT(std::abs(at.y), 6.5f);
-      EXPECT_NEAR(Length(enemy->rigidbody2d->velocity()), GlobalVariables::enemy_speed_current, 0.5f);
+      EXPECT_NEAR(Length(enemy->rigidbody2d->velocity()), GlobalVariables::enemy_speed_current, 0.5f) << enemy->name();
     }
     Destroy(section.get());
     RunFrames();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShippedSectionShard, testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace zeppit
