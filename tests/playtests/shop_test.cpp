@@ -65,7 +65,7 @@ TEST_F(ShopSmoke, ABoughtColourIsWornAndAnOwnedOneCanBePutBackOn) {
 
 TEST_F(ShopPlay, TheNextBalloonWearsTheBoughtShapeAndColour) {
   Do("pref int Ravelo.Currency.Current 1000\nwait 5");
-  if (Field("phase") != "waiting") GTEST_SKIP() << "No level waits for its first tap in this build.";
+  ASSERT_EQ(Field("phase"), "waiting");
   Do("click OpenShapes\nwait 0.5\nclick Price\nwait 3\nclick Colors\nwait 0.5\nclick Price\nwait 3\nclick Close\nwait "
      "1");
   const BalloonSkin skin = ShopManager::Instance()->CurrentSkin();
@@ -169,12 +169,12 @@ struct SkinByWins : Playtest {};
 
 TEST_F(SkinByWins, FourWonLevelsEarnAShapeForAVideo) {
   Do("wait 5");
-  if (Field("phase") != "waiting") GTEST_SKIP() << "No level waits for its first tap in this build.";
+  ASSERT_EQ(Field("phase"), "waiting");
   Do("wait 1.5");
   const ItemPtr offered = Shop::GetLockedItems(Shop::kShapes).front();
   for (const char* shown : {"25%", "50%", "75%"}) {
     Do("win\nuntil button Next 10\nclick Next");
-    if (!ErrorOf("until button Continue 10").empty()) GTEST_SKIP() << "The success panel does not open the skin popup.";
+    Do("until button Continue 10");
     EXPECT_THAT(Field("texts"), Contains(shown));
     const Ref<GameManager> old = GameManager::instance;
     Do("click Continue");

@@ -36,9 +36,6 @@ components: [{Portion: {startPos: ./Start, endPos: ./End}}]
 children: [{name: Start}, {name: End, position: [0, 2]}])");
   }
 
-  /// Building a section looks for the coins of its pieces.
-  bool CoinsArePlayable() const { return TypeInfo::Find("NewCoin3D") != nullptr; }
-
   Ref<Level> Section(const std::string& pieces, const std::string& more = {}) {
     const Ref<Level> section =
         Spawn(fmt::format("components: [{{Level: {{portionList: [{}]}}}}]\n{}", pieces, more))->GetComponent<Level>();
@@ -50,7 +47,6 @@ children: [{name: Start}, {name: End, position: [0, 2]}])");
 };
 
 TEST_F(Sections, EachPieceStartsWhereTheOneBeforeEndsAndTurnsWithIt) {
-  if (!CoinsArePlayable()) GTEST_SKIP() << "Coins are not in the game yet.";
   const Ref<Level> section = Section("pieces/Up, pieces/On");
   ASSERT_EQ(section->portions.size(), 2u);
   const Portion& first = *section->portions[0];
@@ -63,7 +59,6 @@ TEST_F(Sections, EachPieceStartsWhereTheOneBeforeEndsAndTurnsWithIt) {
 }
 
 TEST_F(Sections, ThePathRunsFromCurveToCurveAndStopsAtTheEnd) {
-  if (!CoinsArePlayable()) GTEST_SKIP() << "Coins are not in the game yet.";
   const Ref<Level> section = Section("pieces/Up, pieces/Bare, pieces/On");
   ASSERT_EQ(section->bezierCurvesInLevel.size(), 2u);
   EXPECT_EQ(section->portionIndexList, (std::vector<int>{0, 2}));
@@ -87,7 +82,6 @@ TEST_F(Sections, ThePathRunsFromCurveToCurveAndStopsAtTheEnd) {
 }
 
 TEST_F(Sections, CoinsStayInOnePieceOfThreeFromLevelToLevel) {
-  if (!CoinsArePlayable()) GTEST_SKIP() << "Coins are not in the game yet.";
   Content::AddFile("templates/pieces/Coins.yaml", R"(
 components: [{Portion: {startPos: ./Start, endPos: ./End}}]
 children: [{name: Start}, {name: End, position: [0, 2]}, {name: Coin, components: [NewCoin3D]}])");

@@ -86,7 +86,6 @@ children:
 
 TEST_F(Obstacles, AButtonClicksOnceAndAGateOpensOnceAllItsButtonsAreIn) {
   // Activating a section also starts its bar locks.
-  if (!TypeInfo::Find("RopeBar")) GTEST_SKIP() << "Bar locks are not in the game yet.";
   const Ref<SceneObject> root = Spawn(kButtonAndDoor);
   const Ref<Level> section = root->GetComponent<Level>();
   const auto button = root->transform()->Find("Button")->GetComponent<Button3D>();
