@@ -5,11 +5,11 @@
 namespace zeppit {
 namespace {
 
-struct Destroyer : RuntimeTest {
-  Destroyer() : RuntimeTest("fallout") {}
+struct FallCatcher : RuntimeTest {
+  FallCatcher() : RuntimeTest("fallout") {}
 };
 
-TEST_F(Destroyer, TakesAwayOnlyThePiecesOfPlayThatFallIntoIt) {
+TEST_F(FallCatcher, TakesAwayOnlyThePiecesOfPlayThatFallIntoIt) {
   Spawn("template: FallCatcher");
   struct Piece {
     int layer;
