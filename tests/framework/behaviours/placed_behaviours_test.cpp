@@ -1,5 +1,6 @@
 // The small behaviours where the game holds them, met the way a player meets them.
 #include "framework/behaviours/hand_cursor.h"
+#include "framework/behaviours/small_behaviours.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -23,6 +24,18 @@ TEST_F(PlacedBehaviours, InADebugBuildAHandPressesWhereTheFingerIs) {
   EXPECT_LT(glm::distance(hand->transform()->position(), fingertip), 1e-3f);
   Do("shot /tmp/f-bits-hand.png\nup\nwait 0.3");
   EXPECT_FALSE(hand->fingerDown);
+}
+
+TEST_F(PlacedBehaviours, BalloonNumbersFaceTheEyeAtTheSidesOfTheScreen) {
+  Do("until phase waiting\nwait 1\nhold 0.15 0.8 0.6\nwait 0.5");
+  const std::vector<Found<LookAtCamera>> labels = FindComponents<LookAtCamera>();
+  ASSERT_FALSE(labels.empty());
+  const Transform& eye = *Camera::main()->transform();
+  for (const LookAtCamera* label : labels) {
+    const Transform& turned = *label->transform();
+    EXPECT_LT(glm::distance(turned.forward(), glm::normalize(turned.position() - eye.position())), 1e-3f);
+    EXPECT_GT(glm::dot(turned.up(), eye.up()), 0.99f);
+  }
 }
 
 TEST_F(PlacedBehaviours, APlayerNeverSeesTheHandAndTheBackdropHangsOnTheCamera) {
