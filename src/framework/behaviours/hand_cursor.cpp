@@ -30,6 +30,8 @@ void HandCursor::Describe(Type<HandCursor>& type) {
 
 void HandCursor::WhenCreated() {
   if (!Application::isDebugBuild()) {
+    // Switched off first, so that its listener hears nothing in the frame before it goes.
+    object()->SetActive(false);
     Destroy(object());
     return;
   }
