@@ -8,7 +8,7 @@ namespace zeppit {
 
 class PathUtil {
  public:
-  /// In the data folder, beside the saves.
+  /// In the data folder, beside the saves; while no data folder is open, the bare file name.
   static std::string GetDocumentFilePath(std::string_view fileName);
   static std::string GetDocumentFolderPath() { return GetDocumentFilePath(""); }
   /// In the cache folder inside the data folder: files that may be lost and made again.
