@@ -105,6 +105,25 @@ TEST_F(MenuScreens, TheBackButtonGivesTheLevelUpAndPlaysItAgain) {
 namespace zeppit {
 namespace {
 
+TEST_F(MenuScreens, TheLogoStandsOverTheLevelUntilItStartsWhereTheFlagAsksForIt) {
+  driver();
+  LoadResource<GlobalBool>("menu/UseLogo")->value = true;
+  ReachLevel();
+  const Ref<SceneObject> logo = FindObject("Hud/Container/Logo");
+  ASSERT_TRUE(logo);
+  EXPECT_THAT(Field("texts"), testing::Contains("ZEPPIT"));
+  if (const char* folder = std::getenv("ZEPPIT_LOOK")) Do(fmt::format("shot {}/hud-logo.png", folder));
+  Do("click Play\nwait 0.5");
+  EXPECT_FALSE(logo->activeSelf());
+  EXPECT_TRUE(level()->gameHasStarted());
+}
+
+TEST_F(MenuScreens, WithoutTheFlagTheLevelStartsWithoutALogo) {
+  ReachLevel();
+  EXPECT_FALSE(FindObject("Hud/Container/Logo", Inactive::Include));
+  EXPECT_THAT(Field("texts"), testing::Not(testing::Contains("ZEPPIT")));
+}
+
 TEST_F(MenuScreens, WhereTheSdkHasItsOwnExitTheGameAsksNothing) {
   Do(R"(sdk '{"regional": {"supportsExit": true}}')");
   ReachLevel();
