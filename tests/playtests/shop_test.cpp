@@ -337,6 +337,29 @@ TEST_P(ShopInTheGame, AShapeAndAColourBoughtOnTheHomeScreenDressTheBalloonsAfter
   EXPECT_EQ(dressed.front()->sharedMaterial()->color(), skin.materials.front()->color());
 }
 
+TEST_P(ShopInTheGame, UpgradesBoughtOnALevelsStartScreenCountInThatLevel) {
+  TemporaryFolder saves;
+  GameProcess game({"--data-dir", saves.path()});
+  if (GetParam()) game.Do(kDefaults);
+  game.Do(std::string(kLevelFive) + "\npref int Ravelo.Currency.Current 1000");
+  nlohmann::json state = game.Do(std::string(GetParam() ? "" : "until scene 4\nwait 1.5\nclick PLAY\n") +
+                                 "until phase waiting\nwait 1.5\nstate");
+  EXPECT_EQ(state["moves"], 12);
+  state = game.Do("click BuyMOVES\nwait 0.3\nclick BuyMOVES\nwait 0.3\nstate");
+  EXPECT_EQ(state["moves"], 14);
+  EXPECT_EQ(Coins(state["prefs"]), 1000 - 300 - 450);
+  EXPECT_THAT(state["texts"], Contains("+2 moves"));
+  // The third step is a video's.
+  state = game.Do("click BuyMOVES\nwait 2.5\nstate");
+  EXPECT_EQ(state["moves"], 15);
+  EXPECT_EQ(Coins(state["prefs"]), 250);
+  state = game.Do("click Play\nwait 1\nstate");
+  EXPECT_EQ(state["phase"], "playing");
+  EXPECT_EQ(state["moves"], 15);
+  EXPECT_THAT(ButtonNames(state), Not(Contains("BuyMOVES")));
+  ASSERT_EQ(game.Finish(), 0) << game.log();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tunings, ShopInTheGame, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Defaults" : "Shipped"; });
 
