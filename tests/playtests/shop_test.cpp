@@ -7,6 +7,7 @@
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
 #include "meta/skins/skin_progression_popup.h"
+#include "meta/store/video_offers.h"
 #include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
@@ -88,6 +89,19 @@ TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
   Do("click OpenColors\nwait 0.5\nclick Price\nwait 3");
   EXPECT_EQ(Shop::GetUnlockedItems(Shop::kColors).size(), 2u);
   EXPECT_EQ(FindComponents<ShopVisual>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(ShopPlay, TheVideoBadgeShowsOnlyOnAPageAfterTheFirst) {
+  Do("wait 3\nclick OpenShapes\nwait 1.5");
+  const auto badgeShown = [] {
+    const Ref<VideoReadySkin> ready = FindComponent<VideoReadySkin>(Inactive::Include);
+    return ready && ready->transform()->Find("Badge")->object()->activeInHierarchy();
+  };
+  EXPECT_FALSE(badgeShown());
+  Do("click Colors\nwait 1.5");
+  EXPECT_TRUE(badgeShown());
+  Do("click Shapes\nwait 1.5");
+  EXPECT_FALSE(badgeShown());
 }
 
 TEST_F(ShopPlay, TheShopTheSkinPopupAndTheUpgradesOutliveTheMenuScene) {
