@@ -259,11 +259,14 @@ void CreativeTestCanvas::WhenEnabled() {
 void CreativeTestCanvas::CheckCreativeTest() {
   // Without a level the overlay may still hold a restyler of its own scene, as a capture set does.
   const Ref<GameManager> game = GameManager::instance;
+  const CreativeTest* before = creativeTest.get();
   if (game && game->_creativeTest) {
     creativeTest = game->_creativeTest->GetComponent<CreativeTest>();
   } else if (!creativeTest) {
     creativeTest = FindComponent<CreativeTest>(Inactive::Include);
   }
+  // A new level comes with its own sky.
+  if (creativeTest.get() != before) skyPainted_ = false;
   if (creativeTest) creativeTest->object()->SetActive(true);
 }
 
@@ -358,7 +361,10 @@ void CreativeTestCanvas::Init() {
     // The game's own sky is what a fresh overlay starts from.
     if (!topColor) topColor = topColorSaved = creativeTest->GetTopGradientColor();
     if (!bottomColor) bottomColor = bottomColorSaved = creativeTest->GetBottomGradientColor();
-    if (GradientOverridden()) creativeTest->ChangeGradientColors(topColor, bottomColor, std::nullopt, false);
+    if (GradientOverridden()) {
+      creativeTest->ChangeGradientColors(topColor, bottomColor, std::nullopt, false);
+      skyPainted_ = true;
+    }
   }
   if (topColor) SetField(topColorField, CreativeColorText(*topColor));
   if (bottomColor) SetField(bottomColorField, CreativeColorText(*bottomColor));
@@ -393,9 +399,11 @@ void CreativeTestCanvas::UpdateColors() {
   const bool fogHidden = IsOn(toggleFog) || hideFog;
   if (GradientOverridden()) {
     creativeTest->ChangeGradientColors(topColor, bottomColor, fogColor, fogHidden);
-  } else {
-    // Without the override the level keeps the sky it was made with.
+    skyPainted_ = true;
+  } else if (skyPainted_) {
+    // Without the override the level gets back the sky it was made with; one never painted keeps its own.
     creativeTest->ChangeGradientColors(topColorSaved, bottomColorSaved, std::nullopt, fogHidden);
+    skyPainted_ = false;
   }
 }
 

@@ -173,6 +173,9 @@ class CreativeTestCanvas : public LHBehaviour {
   void ShowLevel();
   /// The running level ends as lost, through the game's own game over.
   void EndRunningLevel();
+
+  /// Whether this level's sky wears the overlay's colours.
+  bool skyPainted_ = false;
 };
 
 /// The tester's button that opens the overlay, making it the first time.

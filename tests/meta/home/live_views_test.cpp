@@ -41,11 +41,11 @@ class LiveViews : public Playtest {
 
 TEST_F(LiveViews, ASpeedEventAnnouncesItselfFliesToPlayAndTimesItsFiveMinutes) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2\nwait 0.5\nclick Speed\nwait 0.1");
-  EXPECT_TRUE(Shown("Home/Banner"));
-  EXPECT_EQ(Text("Home/Banner/Ribbon/Text"), "SPEED X2!");
+  EXPECT_TRUE(Shown("Home/Announcement/Banner"));
+  EXPECT_EQ(Text("Home/Announcement/Banner/Ribbon/Text"), "SPEED X2!");
   EXPECT_EQ(View()->Banner->color(), View()->SpeedBannerColor);
-  EXPECT_TRUE(Shown("Home/Banner/Ribbon/Icons/Speed"));
-  EXPECT_FALSE(Shown("Home/Banner/Ribbon/Icons/Gold"));
+  EXPECT_TRUE(Shown("Home/Announcement/Banner/Ribbon/Icons/Speed"));
+  EXPECT_FALSE(Shown("Home/Announcement/Banner/Ribbon/Icons/Gold"));
   EXPECT_TRUE(Shown("Home/Entries/Play/Speed"));
   EXPECT_FALSE(Shown("Home/Entries/Play/Gold"));
   EXPECT_EQ(Text("Home/Entries/Play/Timer/Label"), "4:59");
@@ -53,16 +53,16 @@ TEST_F(LiveViews, ASpeedEventAnnouncesItselfFliesToPlayAndTimesItsFiveMinutes) {
   EXPECT_FALSE(Shown("Home/Entries/Shop/Timer"));
 
   Do("wait 1.7");
-  EXPECT_TRUE(Shown("Home/Fx/Icons"));
+  EXPECT_TRUE(Shown("Home/Announcement/Fx/Icons"));
   const Vector3 play = FindObject("Home/Entries/Play")->transform()->position();
   Do("wait 0.3");
-  EXPECT_FALSE(Shown("Home/Fx/Icons"));
-  EXPECT_NEAR(FindObject("Home/Fx/Icons", Inactive::Include)->transform()->position().x, play.x, 1);
-  EXPECT_NEAR(FindObject("Home/Fx/Icons", Inactive::Include)->transform()->position().y, play.y, 1);
+  EXPECT_FALSE(Shown("Home/Announcement/Fx/Icons"));
+  EXPECT_NEAR(FindObject("Home/Announcement/Fx/Icons", Inactive::Include)->transform()->position().x, play.x, 1);
+  EXPECT_NEAR(FindObject("Home/Announcement/Fx/Icons", Inactive::Include)->transform()->position().y, play.y, 1);
   Do("wait 2.3");
-  EXPECT_TRUE(Shown("Home/Banner"));
+  EXPECT_TRUE(Shown("Home/Announcement/Banner"));
   Do("wait 0.3");
-  EXPECT_FALSE(Shown("Home/Banner"));
+  EXPECT_FALSE(Shown("Home/Announcement/Banner"));
 
   EXPECT_EQ(Text("Home/Entries/Play/Timer/Label"), "4:55");
   Do("skip 296\nwait 0.1");
@@ -74,13 +74,13 @@ TEST_F(LiveViews, ALaterShowingOrNoEventHasNoBanner) {
   for (const bool firstShow : {false, true}) {
     Refresh(firstShow ? TemporaryEventType::NONE : TemporaryEventType::GOLD_BONUS, firstShow);
     Do("wait 0.05");
-    EXPECT_FALSE(Shown("Home/Banner"));
+    EXPECT_FALSE(Shown("Home/Announcement/Banner"));
     EXPECT_FALSE(View()->animating());
   }
   Do("click Gold\nwait 0.5");
   ASSERT_TRUE(View()->animating());
   View()->CancelAnimation();
-  EXPECT_FALSE(Shown("Home/Banner"));
+  EXPECT_FALSE(Shown("Home/Announcement/Banner"));
 }
 
 TEST_F(LiveViews, TheSmileyAnswersTheFirstTwoRanksOnly) {
