@@ -15,7 +15,7 @@ namespace {
 class CaptureInLevel : public Playtest {
  protected:
   static std::string SkyTop() {
-    const Ref<MeshRenderer> backdrop = FindObject("MainCameraParent/Backdrop")->GetComponent<MeshRenderer>();
+    const Ref<MeshRenderer> backdrop = FindObject("Backdrop")->GetComponent<MeshRenderer>();
     return CreativeColorText(backdrop->material()->GetColor("_TopColor"));
   }
   void OpenOverlay() { Do("click Settings\nwait 0.5\nclick Capture\nwait 0.5"); }
