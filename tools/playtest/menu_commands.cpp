@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string_view>
 
 #include "framework/game/i_game_manager.h"
@@ -18,9 +19,11 @@ namespace {
 constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
 
-/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels.
-constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "Retry",  "Cancel",
-                            "Close", "Done",     "Take",     "OK",    "PLAY ON"};
+/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
+/// channel's own exit dialog is left by "Stay". A daily chest comes last: the free pick has no other way on, and after
+/// it the panel offers "No thanks".
+constexpr std::array kWayOn{"Next", "Continue", "NoThanks", "Claim",   "Retry", "Cancel", "Close",
+                            "Done", "Take",     "OK",       "PLAY ON", "Stay",  "Chest"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -39,18 +42,26 @@ bool LevelWaits() {
   return level && !level->gameHasStarted() && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0;
 }
 
-/// The button to press now, if any: a way on, or the home screen's play button when no level is up.
-std::optional<ReachableButton> NextPress() {
-  const std::vector<ReachableButton> buttons = ReachableButtons();
-  for (const char* wanted : kWayOn) {
+/// On the home screen, the way to a level: its play button, else the tab that holds it. They come before the ways on,
+/// since another tab offers some of those for a video, such as the store's free coins once they have been taken.
+constexpr std::array kWayHome{"Play", "Map"};
+
+std::optional<ReachableButton> Find(const std::vector<ReachableButton>& buttons, std::span<const char* const> names) {
+  for (const char* wanted : names) {
     const auto found =
         std::ranges::find_if(buttons, [&](const ReachableButton& button) { return Names(button, wanted); });
     if (found != buttons.end()) return *found;
   }
-  if (FindComponent<IGameManager>()) return std::nullopt;
-  const auto play = std::ranges::find_if(buttons, [](const ReachableButton& button) { return Names(button, "Play"); });
-  if (play != buttons.end()) return *play;
   return std::nullopt;
+}
+
+/// The button to press now, if any: when no level is up, the way home to one; else a way on.
+std::optional<ReachableButton> NextPress() {
+  const std::vector<ReachableButton> buttons = ReachableButtons();
+  if (!FindComponent<IGameManager>()) {
+    if (std::optional<ReachableButton> home = Find(buttons, kWayHome)) return home;
+  }
+  return Find(buttons, kWayOn);
 }
 
 void Advance(Command& command) {
