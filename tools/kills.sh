@@ -102,7 +102,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
   items=$(saved_items)
   start_game
   ask state
-  jq -en --argjson saved "$preferences" '.prefs == $saved' <<<"$answer" >/dev/null ||
+  jq -e --argjson saved "$preferences" '.prefs == $saved' <<<"$answer" >/dev/null ||
     fail "the game started with other preferences than the saved ones: $(jq -c .prefs <<<"$answer") for $preferences"
   # The shop writes what it holds when the game is left.
   ask advance
@@ -130,7 +130,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
 done
 
 # After all that the game still plays.
-kill=final
+kill=$((kills + 1))
 start_game
 ask advance
 ask win
@@ -141,7 +141,8 @@ wait "$game" || status=$?
 ((status == 0)) || fail "the last game ended with status $status"
 rm -f "$log"
 
+owned=$(jq '[.[] | select(. > 0)] | length' <<<"$(saved_items)")
 echo "$kills kills in $(($(date +%s) - started)) s; $halfwritten of them caught a save half written; the saved level" \
-  "reached $highest; every start found what had been saved."
+  "reached $highest and the shop held $owned items; every start found what had been saved."
 [[ $folder == /tmp/zeppit-kills-* ]] && rm -rf "$folder"
 exit 0
