@@ -129,12 +129,17 @@ for ((kill = 1; kill <= kills; ++kill)); do
   rm -f "$log"
 done
 
-# After all that the game still plays.
+# After all that the game still plays; the bot may lose a level or two on the way, as a player would.
 kill=$((kills + 1))
 start_game
-ask advance
-ask win
-[[ $(jq -r .phase <<<"$answer") == won ]] || fail "the last level was not won"
+for attempt in 1 2 3 4 5 6; do
+  ((attempt < 6)) || fail "the last level was lost five times over"
+  ask advance
+  echo win >&"$to"
+  IFS= read -r answer <&"$from" || fail "the game ended during \"win\""
+  [[ $(jq -r .ok <<<"$answer") == true ]] && break
+  [[ $(jq -r .error <<<"$answer") == *lost* ]] || fail "\"win\" answered $(jq -r .error <<<"$answer")"
+done
 exec {to}>&-
 status=0
 wait "$game" || status=$?

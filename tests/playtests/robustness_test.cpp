@@ -2,6 +2,8 @@
 // clock that goes back, a machine without a screen or a sound card. The same seed and touches always play the same.
 #include <thread>
 
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "support/game_process.h"
 #include "support/playtest.h"
 
@@ -38,6 +40,20 @@ TEST_F(Robustness, AdvanceLeavesAnyHomeTabForTheLevel) {
     EXPECT_EQ(Field("phase"), "waiting") << tab;
   }
   Do("win");
+}
+
+TEST_F(Robustness, ABalloonSqueezedOutThroughAWallLeavesPlay) {
+  // One that drifted away for good kept the room at a level's end waiting for it, and the level from ending.
+  Do("advance\ntap 0.5 0.75\nwait 1\nhold 0.5 0.8 0.6\nwait 0.2");
+  const std::vector<Ref<Balloon>> balloons = BalloonManager::instance->GetBalloons(true);
+  ASSERT_FALSE(balloons.empty());
+  const Ref<Balloon> lost = balloons.front();
+  lost->transform()->setPosition(lost->transform()->position() + Vector3(60, 0, 0));
+  Do("wait 0.5");
+  EXPECT_FALSE(lost && lost->object()->activeInHierarchy() &&
+               std::ranges::count(BalloonManager::instance->GetBalloons(true), lost) > 0);
+  Do("win");
+  EXPECT_EQ(Field("phase"), "won");
 }
 
 TEST_F(Robustness, ALevelSurvivesResizesInItsMiddle) {
