@@ -20,8 +20,8 @@ constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
 
 /// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
-/// channel's own exit dialog is left by "Stay". A daily chest comes last: the free pick has no other way on, and after
-/// it the panel offers "No thanks".
+/// channel's own exit dialog is left by "Stay". A daily chest comes last: a pick has no other way on, and after it the
+/// panel offers "No thanks".
 constexpr std::array kWayOn{"Next", "Continue", "NoThanks", "Claim",   "Retry", "Cancel", "Close",
                             "Done", "Take",     "OK",       "PLAY ON", "Stay",  "Chest"};
 
@@ -31,7 +31,11 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+/// An open chest shows what it held; only a closed one, with no label, is still a pick.
+constexpr std::string_view kChest = "Chest";
+
 bool Names(const ReachableButton& button, std::string_view wanted) {
+  if (wanted == kChest && !button.label.empty()) return false;
   const std::string lowered = Lower(wanted);
   return Lower(button.control->name()) == lowered || Lower(button.label) == lowered;
 }
