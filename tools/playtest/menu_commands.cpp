@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string_view>
 
 #include "framework/game/i_game_manager.h"
@@ -19,9 +20,11 @@ constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
 constexpr double kOneFrame = 1.0 / 60;
 
-/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels.
-constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "Retry",  "Cancel",
-                            "Close", "Done",     "Take",     "OK",    "PLAY ON"};
+/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
+/// channel's own exit dialog is left by "Stay". A daily chest comes last: a pick has no other way on, and after it the
+/// panel offers "No thanks".
+constexpr std::array kWayOn{"Next", "Continue", "NoThanks", "Claim",   "Retry", "Cancel", "Close",
+                            "Done", "Take",     "OK",       "PLAY ON", "Stay",  "Chest"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -29,7 +32,11 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+/// An open chest shows what it held; only a closed one, with no label, is still a pick.
+constexpr std::string_view kChest = "Chest";
+
 bool Names(const ReachableButton& button, std::string_view wanted) {
+  if (wanted == kChest && !button.label.empty()) return false;
   const std::string lowered = Lower(wanted);
   return Lower(button.control->name()) == lowered || Lower(button.label) == lowered;
 }
