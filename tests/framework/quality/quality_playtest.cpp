@@ -1,0 +1,66 @@
+#include "framework/game/main_camera_parent.h"
+#include "framework/quality/quality_components.h"
+#include "support/game_process.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+using nlohmann::json;
+using AutomaticQuality = Playtest;
+
+/// The playtest's machine does not say how fast its processor is, so it ranks in the middle.
+TEST_F(AutomaticQuality, ALaunchPicksThePresetOfTheDeviceAndAStrugglingFrameRateLowersIt) {
+  Do("until phase waiting 60\nwait 1");
+  EXPECT_EQ(Field("quality")["name"], "Medium");
+  ASSERT_TRUE(LowEndOptimizer::Instance);
+  EXPECT_EQ(LowEndOptimizer::Instance->perf(), LowEndOptimizer::PerfLevel::NORMAL);
+  EXPECT_TRUE(MainCameraParent::instance->light->shadows);
+
+  Do("lag 40 8");  // about 18 frames a second: not low enough
+  EXPECT_EQ(Field("quality")["name"], "Medium");
+  Do("lag 150 8");  // about 6
+  const json quality = Field("quality");
+  EXPECT_EQ(quality["name"], "Low");
+  EXPECT_EQ(quality["targetFrameRate"], 30);
+  EXPECT_EQ(LowEndOptimizer::Instance->perf(), LowEndOptimizer::PerfLevel::LOW);
+  EXPECT_FALSE(MainCameraParent::instance->light->shadows);
+  EXPECT_FALSE(MainCameraParent::instance->postEffect->enabled());
+  EXPECT_FLOAT_EQ(Time::fixedStep(), 0.02f);
+}
+
+TEST_F(AutomaticQuality, ARemoteRecordMayForceALevelThatTheNextLevelKeeps) {
+  // No frame rate is high enough to climb back.
+  const json record{{"forceQualityIndex", 0}, {"reuseSavedRank", false}, {"fpsUpperThreshold", 1000}};
+  Do("sdk '" + json{{"publisher", {{"records", {{"AutoQualityData", record}}}}}}.dump() + "'");
+  Do("until phase waiting 60\nwait 1");
+  EXPECT_EQ(Field("quality")["name"], "Low");
+  EXPECT_EQ(Field("quality")["targetFrameRate"], 60) << "the frame rate follows later changes only";
+  Do("win\nadvance");
+  EXPECT_EQ(Field("level"), 2);
+  EXPECT_FALSE(MainCameraParent::instance->light->shadows);
+  EXPECT_FALSE(MainCameraParent::instance->postEffect->enabled()) << "the next level's camera keeps the low preset";
+}
+
+TEST_F(AutomaticQuality, ASavedLevelThatThisBuildLacksIsHeldToTheHighest) {
+  Do("pref int SavedQualityIndex 9\nuntil phase waiting 60\nwait 1");
+  EXPECT_EQ(Field("quality")["name"], "High");
+  EXPECT_TRUE(MainCameraParent::instance->light->shadows) << "the top level has no preset of its own";
+  EXPECT_TRUE(MainCameraParent::instance->postEffect->enabled());
+}
+
+TEST(AutomaticQualityRestart, TheNextLaunchStartsAtTheLevelOfTheLastQuit) {
+  TemporaryFolder saves;
+  {
+    GameProcess game({"--data-dir", saves.path()});
+    game.Do("until phase waiting 60\nwait 1\nlag 150 8");
+    EXPECT_EQ(game.Do("state")["quality"]["name"], "Low");
+    ASSERT_EQ(game.Finish(), 0) << game.log();
+  }
+  GameProcess game({"--data-dir", saves.path()});
+  EXPECT_EQ(game.Do("until phase waiting 60\nwait 1\nstate")["quality"]["name"], "Low");
+  EXPECT_EQ(game.Finish(), 0) << game.log();
+}
+
+}  // namespace
+}  // namespace zeppit
