@@ -68,14 +68,17 @@ Routine Shine::BeforeFirstFrame() {
   const float half = (rectTransform->rect().width * rectTransform->worldScale().x +
                       mainRectTransform->rect().width * mainRectTransform->worldScale().x) /
                      2.0f;
-  startPosition = middle - Vector3(half, 0, 0);
-  endPosition = middle + Vector3(half, 0, 0);
-  transform()->setPosition(startPosition);
+  // Kept in the parent's frame, so that the track follows a button that pops, squashes or moves.
+  const Ref<Transform> parent = transform()->parent();
+  const auto local = [&](Vector3 world) { return parent ? parent->InverseTransformPoint(world) : world; };
+  startPosition = local(middle - Vector3(half, 0, 0));
+  endPosition = local(middle + Vector3(half, 0, 0));
+  transform()->setLocalPosition(startPosition);
 }
 
 void Shine::Animated(bool value) {
   animated = value;
-  transform()->setPosition(startPosition);
+  transform()->setLocalPosition(startPosition);
   currentTime = 0.0f;
 }
 
@@ -84,10 +87,10 @@ void Shine::EachFrame() {
   if (currentTime <= timeOfTravel) {
     currentTime += Time::delta();
     normalizedValue = timeOfTravel > 0.0f ? currentTime / timeOfTravel : 1.0f;
-    transform()->setPosition(startPosition + (endPosition - startPosition) * Clamp01(normalizedValue));
+    transform()->setLocalPosition(startPosition + (endPosition - startPosition) * Clamp01(normalizedValue));
   } else {
     currentTime = 0.0f;
-    transform()->setPosition(startPosition);
+    transform()->setLocalPosition(startPosition);
   }
 }
 

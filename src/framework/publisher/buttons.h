@@ -71,6 +71,7 @@ class Shine : public Component {
   /// The button's rectangle; the shine travels from just off its left edge to just off its right one.
   Ref<RectTransform> mainRectTransform;
   Ref<RectTransform> rectTransform;
+  /// In the parent's frame.
   Vector3 startPosition = kZero;
   Vector3 endPosition = kZero;
 };
