@@ -64,3 +64,29 @@ TEST(AutomaticQualityRestart, TheNextLaunchStartsAtTheLevelOfTheLastQuit) {
 
 }  // namespace
 }  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+using PropsBench = Playtest;
+
+TEST_F(PropsBench, AGridOfTurningPropsAndALimiterThatDragsTheQualityDown) {
+  options.overlay = Overlay("quality_bench");
+  options.firstScene = 96;
+  Do("wait 1");
+  const Ref<PropsManager> props = FindComponent<PropsManager>();
+  ASSERT_EQ(props->copies().size(), 48u);
+  const Quaternion turned = props->copies().back()->transform()->rotation();
+  EXPECT_GT(std::abs(EulerAngles(turned).y), 1.0f) << "they turn about the up axis";
+  EXPECT_THAT(Field("texts"), testing::Contains("Quality Medium"));
+
+  Do("click More\nwait 0.2");
+  EXPECT_THAT(Field("texts"), testing::Contains("Quality High")) << "the testers' step";
+  Do("click Slow\nwait 2");
+  EXPECT_LT(Field("quality")["fps"].get<float>(), 10.0f);
+  EXPECT_THAT(Field("texts"), testing::Contains("Quality Low")) << "two lowered steps in about 15 s of slow frames";
+  EXPECT_EQ(Field("quality")["name"], "Low");
+}
+
+}  // namespace
+}  // namespace zeppit
