@@ -49,6 +49,14 @@ TEST_F(AutomaticQuality, ASavedLevelThatThisBuildLacksIsHeldToTheHighest) {
   EXPECT_TRUE(MainCameraParent::instance->postEffect->enabled());
 }
 
+TEST_F(AutomaticQuality, IsLeftOffWhenTheRemoteSettingsSaySo) {
+  Do(R"(sdk '{"publisher": {"records": {"AutoQualitySettings": {"AUTO_QUALITY_ANDROID": false}}}}')");
+  Do("until phase waiting 60\nwait 3");
+  EXPECT_FALSE(LowEndOptimizer::Instance);
+  EXPECT_TRUE(AutoQuality::controllers().empty()) << "nothing ranked the device";
+  EXPECT_EQ(Field("quality")["name"], "High") << "the platform's own level stands";
+}
+
 TEST(AutomaticQualityRestart, TheNextLaunchStartsAtTheLevelOfTheLastQuit) {
   TemporaryFolder saves;
   {
