@@ -85,7 +85,8 @@ void AutoQuality::RunStartSequence() {
   } else {
     AutoQualityEvents::LaunchRanking(_qualityLevel, _data);
   }
-  if (_data.refreshQuality) StartTask(nullptr, RefreshLoop());
+  // A span of nothing would read every frame as no frames at all.
+  if (_data.refreshQuality && _data.refreshSpanMilliseconds > 0) StartTask(nullptr, RefreshLoop());
   Subscribe(&AutoQualityEvents::RankingChange);
   CreateControllers();
   Loop::quitting().Unsubscribe(_quitting);
@@ -113,7 +114,7 @@ Routine AutoQuality::RefreshLoop() {
 void AutoQuality::ReadFrameRate() {
   const std::lock_guard hold(_lock);
   const float span = static_cast<float>(_data.refreshSpanMilliseconds) / 1000.0f;
-  fps = span > 0.0f ? static_cast<float>(Time::frame() - lastFrameCount) / span : 0.0f;
+  fps = static_cast<float>(Time::frame() - lastFrameCount) / span;
   const auto upper = static_cast<float>(_data.fpsUpperThreshold);
   const auto lower = static_cast<float>(_data.fpsLowerThreshold);
   if (fps > upper && lastFPS > upper) {

@@ -149,6 +149,13 @@ TEST_F(AutoQualityTest, OnlySustainedFrameRatesMoveTheLevelAStepAtATime) {
   }
 }
 
+TEST_F(AutoQualityTest, ASpanOfNothingReadsNoFrameRate) {
+  StartSdk({{"autoInit", false}, {"reuseSavedRank", false}, {"forceQualityIndex", 1}, {"refreshSpanMilliseconds", 0}});
+  AutoQuality::Initialize();
+  RunFrames(3);
+  EXPECT_EQ(AutoQuality::QualityLevel(), 1);
+}
+
 TEST_F(AutoQualityTest, SubscribersHearLaterChangesUntilTheyLeaveOrTheGameQuits) {
   std::vector<int> heard;
   const Ref<SceneObject> owner = SceneObject::Create("Owner");
@@ -196,8 +203,11 @@ TEST_F(AutoQualityTest, TheSettingsMakeOnlyQualityControllersAndTheyApplyEachLev
   EXPECT_EQ(Quality::level(), 1);
   const float width = static_cast<float>(Screen::width());
   EXPECT_TRUE(Logged(fmt::format("Screen.SetResolution={}   {}", width, Screen::height()))) << "1.7 is held to 1";
+  Quality::settings().shadowDistance = 50;  // as the game sets it while the camera rests
   AutoQuality::DecreaseQuality();
   EXPECT_EQ(Quality::level(), 0);
+  EXPECT_FALSE(Quality::settings().shadows);
+  EXPECT_EQ(Quality::settings().shadowDistance, 50) << "the level leaves the game's shadow distance alone";
   EXPECT_TRUE(Logged(fmt::format("Screen.SetResolution={}   {}", 0.5f * width, Screen::height())));
 
   const auto cameras = std::dynamic_pointer_cast<CameraController>(AutoQuality::controllers()[2]);
