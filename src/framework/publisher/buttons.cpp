@@ -22,6 +22,10 @@ void ButtonHandler::Describe(Type<ButtonHandler>& type) {
       .Field("OnUp", &ButtonHandler::OnUp);
 }
 
+void ButtonHandler::WhenCreated() {
+  if (!button) button = GetComponent<Button>();
+}
+
 bool ButtonHandler::Answers() const { return button && button->IsInteractable(); }
 
 void ButtonHandler::OnPointerClick(const PointerEvent&) {

@@ -24,12 +24,14 @@ class ButtonHandler : public Component, public PressHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
+  /// Its own object's button unless another is given.
   Ref<Button> button;
   Response<> OnClicked;
   Response<> OnDown;
   Response<> OnUp;
 
  private:
+  void WhenCreated() override;
   bool Answers() const;
 };
 

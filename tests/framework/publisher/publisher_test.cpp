@@ -215,7 +215,7 @@ TEST_F(PublisherKit, APressStopsTheShineAndPlaysThePressedLook) {
 
 using PublisherKitScreen = Playtest;
 
-TEST_F(PublisherKitScreen, SwipesTurnOnePageAndTheEndViewsOfferTheirGroups) {
+TEST_F(PublisherKitScreen, SmokeSwipesTurnOnePageAndTheEndViewsOfferTheirGroups) {
   options.overlay = Overlay("publisher_kit");
   options.firstScene = 98;
   Do("wait 1\ndown 0.75 0.3\nmove 0.6 0.3\nmove 0.45 0.3\nmove 0.2 0.3\nup\nwait 1");

@@ -10,7 +10,7 @@ using nlohmann::json;
 using AutomaticQuality = Playtest;
 
 /// The playtest's machine does not say how fast its processor is, so it ranks in the middle.
-TEST_F(AutomaticQuality, ALaunchPicksThePresetOfTheDeviceAndAStrugglingFrameRateLowersIt) {
+TEST_F(AutomaticQuality, SmokeALaunchPicksThePresetOfTheDeviceAndAStrugglingFrameRateLowersIt) {
   Do("until phase waiting 60\nwait 1");
   EXPECT_EQ(Field("quality")["name"], "Medium");
   ASSERT_TRUE(LowEndOptimizer::Instance);
