@@ -25,7 +25,8 @@ struct Preset {
 };
 
 constexpr Preset kLow{.shadows = false, .postEffect = false, .fixedStep = 0.02f, .largestStep = 0.1f};
-constexpr Preset kNormal{.shadows = true, .postEffect = true, .fixedStep = 0.01666667f, .largestStep = 0.3333333f};
+// A sixtieth and a third exactly, as the clocks start: a step that differs in its last bit changes every bounce.
+constexpr Preset kNormal{.shadows = true, .postEffect = true, .fixedStep = 1.0f / 60.0f, .largestStep = 1.0f / 3.0f};
 
 const Preset* PresetOf(LowEndOptimizer::PerfLevel perf) {
   switch (perf) {
