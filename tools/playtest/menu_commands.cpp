@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
+constexpr double kOneFrame = 1.0 / 60;
 
 /// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
 /// channel's own exit dialog is left by "Stay". A daily chest comes last: a pick has no other way on, and after it the
@@ -49,26 +50,31 @@ bool LevelWaits() {
   return level && !level->gameHasStarted() && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0;
 }
 
-/// On the home screen, the way to a level: its play button, else the tab that holds it. They come before the ways on,
-/// since another tab offers some of those for a video, such as the store's free coins once they have been taken.
-constexpr std::array kWayHome{"Play", "Map"};
-
-std::optional<ReachableButton> Find(const std::vector<ReachableButton>& buttons, std::span<const char* const> names) {
-  for (const char* wanted : names) {
+/// The button to press now, if any: a way on, or the home screen's play button when no level is up, which sets
+/// `homeward`.
+std::optional<ReachableButton> NextPress(bool& homeward) {
+  homeward = false;
+  const std::vector<ReachableButton> buttons = ReachableButtons();
+  const auto find = [&](std::string_view wanted) -> std::optional<ReachableButton> {
     const auto found =
         std::ranges::find_if(buttons, [&](const ReachableButton& button) { return Names(button, wanted); });
-    if (found != buttons.end()) return *found;
+    if (found == buttons.end()) return std::nullopt;
+    return *found;
+  };
+  // On the home screen the way to a level comes first, since its pages hold offers that a way on would take. Its play
+  // button stands on the map page: from any other page, the map's tab leads there. A panel over the home covers both.
+  if (!FindComponent<IGameManager>()) {
+    for (const char* wanted : {"Play", "Map"}) {
+      if (std::optional<ReachableButton> press = find(wanted)) {
+        homeward = true;
+        return press;
+      }
+    }
+  }
+  for (const char* wanted : kWayOn) {
+    if (std::optional<ReachableButton> press = find(wanted)) return press;
   }
   return std::nullopt;
-}
-
-/// The button to press now, if any: when no level is up, the way home to one; else a way on.
-std::optional<ReachableButton> NextPress() {
-  const std::vector<ReachableButton> buttons = ReachableButtons();
-  if (!FindComponent<IGameManager>()) {
-    if (std::optional<ReachableButton> home = Find(buttons, kWayHome)) return home;
-  }
-  return Find(buttons, kWayOn);
 }
 
 void Advance(Command& command) {
@@ -79,7 +85,16 @@ void Advance(Command& command) {
     if (waited > kLongestAdvance) {
       throw CommandFailed(fmt::format("No level waited for its first tap within {} seconds.", kLongestAdvance));
     }
-    if (const std::optional<ReachableButton> press = NextPress(); press && !driver.app().hasQuit()) {
+    bool homeward = false;
+    std::optional<ReachableButton> press = NextPress(homeward);
+    if (press && homeward) {
+      // A level may already be on its way from an earlier press; its start button would take this tap.
+      const int scene = Scenes::active();
+      driver.Wait(kOneFrame);
+      waited += kOneFrame;
+      if (Scenes::active() != scene) press.reset();
+    }
+    if (press && !driver.app().hasQuit()) {
       Tap(driver, press->point);
       ++presses;
     }
