@@ -13,20 +13,25 @@ class Material;
 namespace zeppit {
 
 class BezierCurve;
+class GlobalVariables;
 class Level;
+namespace spline {
+class MeshAlongSplineV2;
+}  // namespace spline
 
 /// One piece of a section's ground: a curve, the things laid along it, and perhaps coins.
 class Portion : public Component {
  public:
   static void Describe(Type<Portion>& type);
 
-  /// Measures the curve at samples `precision` apart. An opponent's copy loses its coins and moves into its lane.
+  /// Measures the curve at samples `precision` apart and builds the ground along it in the level's materials, as wide
+  /// as `groundScale` says. An opponent's copy loses its coins and moves into its lane.
   void Init(bool isPlayer, float precision, float groundScale, int numberOfOpponents, float xOffset,
             const std::shared_ptr<Material>& playerMaterial, Level* level);
   BezierPosPtr GetCurvePositionAt(float distance) const;
   bool HaveCoins() const;
   void DestroyCoins();
-  /// Forgets what `Init` worked out.
+  /// Takes down the ground that `Init` built.
   void DestroyPortion();
   void SetOffset(Vector3 offset) { _offset = offset; }
 
@@ -43,6 +48,10 @@ class Portion : public Component {
  private:
   void MeasureCurve(float precision);
   void ShiftLane(float xOffset);
+  void BuildGroundStrips(bool isPlayer, float width, bool widened, int numberOfOpponents);
+  void LayRails(spline::MeshAlongSplineV2& strip, const GlobalVariables& globals);
+  void SwapMeshes();
+  void WidenAlongCurve(float width);
 
   std::vector<BezierPosPtr> _bezierPoints;
   /// Added to the objects along the curve when the ground is widened or narrowed.
