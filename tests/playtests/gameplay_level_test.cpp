@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Infinite",
             R"({"records": {"ABTestList": {"TRANSITIONS": false, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false,
                     "TRANSITIONS_INFINITE": true}}})"},
+        // Play resumes as each climb starts rather than when it arrives.
+        FlagSet{"PlayDuringTheClimb", R"({"records": {"ABTestList": {"FS_BEFORE_LEADERBOARD": true}}})"},
         FlagSet{"Pachinko", R"({"records": {"ABTestList": {"END_CHEST": false, "END_PACHINKO": true}}})"},
         FlagSet{"Merging", R"({"records": {"ABTestList": {"MERGE_COLOR": true}}})"},
         FlagSet{"Inversion", R"({"records": {"ABTestList": {"INVERSION": true}}})"},
