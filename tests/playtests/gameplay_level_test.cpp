@@ -1,12 +1,15 @@
 // A level played the way a player meets it: the shipped scenes and sections, by touches.
 #include <algorithm>
 
+#include "framework/behaviours/small_behaviours.h"
 #include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
 #include "framework/game/main_camera_parent.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "support/playtest.h"
+#include "ui/menu/ui_button_start.h"
+#include "ui/rewards/reward_manager.h"
 
 namespace zeppit {
 namespace {
@@ -50,7 +53,10 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
   // A touch on the interface starts nothing; the next one on the play area does.
   Do("click Settings\nwait 0.5\nclick Done\nwait 1");
   EXPECT_EQ(Field("phase"), "waiting");
-  Do("tap 0.5 0.75\nwait 0.2");
+  // Without its start button the level still starts.
+  ASSERT_TRUE(UIButtonStart::instance);
+  Destroy(UIButtonStart::instance->object());
+  Do("wait 0.2\ntap 0.5 0.75\nwait 0.2");
   EXPECT_EQ(Field("phase"), "playing");
 }
 
@@ -83,6 +89,10 @@ TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour
   Do("wait 5");
   EXPECT_FLOAT_EQ(rig->localScale().x, 1);
   EXPECT_NEAR(rig->position().y, 0, 1e-3);
+  // The backdrop was hung on the camera while the rig was large, and still hangs behind the level, not over it.
+  const Ref<CameraFog> backdrop = FindComponent<CameraFog>();
+  ASSERT_TRUE(backdrop);
+  EXPECT_GT(backdrop->transform()->position().z, 1);
   const json locks = Field("locks");
   ASSERT_EQ(locks.size(), 4);
   for (std::size_t i = 1; i < locks.size(); ++i) EXPECT_GT(locks[i].get<int>(), locks[i - 1].get<int>()) << i;
@@ -106,14 +116,18 @@ TEST_F(PlayedLevel, TheFirstFiveLevelsAreWonOneAfterAnother) {
 TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   // The first level has no enemy, and more moves than its lock needs even with the smallest balloons.
   Launch(2);
-  Do("lose");
+  // A big balloon earns coins before the loss, and a revive must not lose them.
+  Do("tap 0.5 0.75\nwait 4\nhold 0.5 0.45 1.2\nwait 3\nlose");
   EXPECT_EQ(Field("phase"), "lost");
+  const int earned = RewardManager::instance()->coinsEarned();
+  EXPECT_GT(earned, 0);
   // The offer may come on more than one screen; the video plays before the level goes on.
   for (int offer = 0; offer < 3 && Field("phase") == "lost"; ++offer)
     Do("until button Revive 10\nclick Revive\nwait 12");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("moves"), 5);
+  EXPECT_EQ(RewardManager::instance()->coinsEarned(), earned);
   Do("lose\nuntil button Close 10\nclick Close");
   Leave("Retry");
   EXPECT_EQ(Field("level"), 2);

@@ -159,8 +159,10 @@ Routine CameraFog::BeforeFirstFrame() {
   if (!camera) co_return;
   const float distance = glm::length(transform()->localPosition());
   Transform& eye = *camera->transform();
-  transform()->SetParent(&eye, Keep::World);
-  transform()->setPosition(eye.position() + eye.forward() * distance);
+  // In the camera's own units: the rig may be scaled for the level's intro just now, and what is placed in world units
+  // would end up in front of the level once the rig is back to its own size.
+  transform()->SetParent(&eye, Keep::Local);
+  transform()->setLocalPosition({0, 0, distance});
   transform()->setLocalRotation(Quaternion(1, 0, 0, 0));
 }
 
