@@ -4,6 +4,8 @@
 #include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
 #include "framework/game/main_camera_parent.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "support/playtest.h"
@@ -143,6 +145,16 @@ TEST_F(PlayedLevel, AReplayStartsFromTheSectionWhereTheLevelWasLost) {
   Do("until phase waiting\nwait 5");
   EXPECT_EQ(Field("section"), 1);
   EXPECT_FALSE(manager()->_levels.front()->object()->activeSelf());
+  // The second section counts double, also for a balloon let go between two fixed steps, as on a fast display.
+  Do("tap 0.5 0.75\nwait 1.5");
+  const float step = Time::fixedStep();
+  Time::setFixedStep(0.1f);
+  Do("down 0.5 0.75\nwait 0.016\nup\nwait 0.016");
+  Time::setFixedStep(step);
+  const std::vector<Ref<Balloon>>& released = BalloonManager::instance->GetBalloons();
+  ASSERT_FALSE(released.empty());
+  EXPECT_FALSE(released.back()->isInflating);
+  EXPECT_EQ(released.back()->balloonValue, 2);
   Do("win");
   EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
 }
