@@ -159,6 +159,15 @@ TEST_F(PlayedLevel, AReplayStartsFromTheSectionWhereTheLevelWasLost) {
   EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
 }
 
+TEST_F(PlayedLevel, WithoutAMovesBudgetTheNextSectionPromisesNoMoves) {
+  Launch(2, R"({"publisher": {"IsChinaApp": false, "records": {"ABTestList": {"NUMBER_OF_MOVE": false,
+                "TRANSITIONS": true, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false}}}})");
+  Do("tap 0.5 0.75\nwait 1\nhold 0.3 0.75 2.2\nwait 0.2\nhold 0.6 0.75 2.2\nuntil phase transition 8\nwait 0.5");
+  EXPECT_EQ(Field("section"), 1);
+  EXPECT_THAT(Field("texts"), testing::Not(testing::Contains(testing::HasSubstr("MOVES!"))));
+  Do("win");
+}
+
 struct FlagSet {
   const char* name;
   const char* publisher;
@@ -192,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlagSet{"Merging", R"({"records": {"ABTestList": {"MERGE_COLOR": true}}})"},
         FlagSet{"Inversion", R"({"records": {"ABTestList": {"INVERSION": true}}})"},
         FlagSet{"LoweringAtRelease", R"({"records": {"ABTestList": {"BALLOON_NEED_TO_TOUCH_THE_ROPE": false}}})"},
-        FlagSet{"NotChina", R"({"IsChinaApp": false})"}),
+        FlagSet{"NotChina", R"({"IsChinaApp": false})"},
+        // The regional edition always counts moves.
+        FlagSet{"NoMovesBudget", R"({"IsChinaApp": false, "records": {"ABTestList": {"NUMBER_OF_MOVE": false}}})"}),
     [](const testing::TestParamInfo<FlagSet>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -717,7 +717,8 @@ void BalloonManager::PopIntoCoins(std::vector<Ref<Balloon>> balloons, Callback<>
 
 void BalloonManager::GiveBonusMoves() {
   const int bonus = Flags::TRANSITION_BOSS_HARD() ? 5 : 10;
-  if (CanvasToastInGame::instance) {
+  // A game that counts no moves has none to promise.
+  if (CanvasToastInGame::instance && MovesCounter()) {
     CanvasToastInGame::instance->Show(LHLocalizationManager::Translate("+" + std::to_string(bonus) + " MOVES!"));
   }
   for (int i = 0; i < bonus; ++i) {
