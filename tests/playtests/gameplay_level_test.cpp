@@ -4,6 +4,8 @@
 #include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
 #include "framework/game/main_camera_parent.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "support/playtest.h"
@@ -157,8 +159,27 @@ TEST_F(PlayedLevel, AReplayStartsFromTheSectionWhereTheLevelWasLost) {
   Do("until phase waiting\nwait 5");
   EXPECT_EQ(Field("section"), 1);
   EXPECT_FALSE(manager()->_levels.front()->object()->activeSelf());
+  // The second section counts double, also for a balloon let go between two fixed steps, as on a fast display.
+  Do("tap 0.5 0.75\nwait 1.5");
+  const float step = Time::fixedStep();
+  Time::setFixedStep(0.1f);
+  Do("down 0.5 0.75\nwait 0.016\nup\nwait 0.016");
+  Time::setFixedStep(step);
+  const std::vector<Ref<Balloon>>& released = BalloonManager::instance->GetBalloons();
+  ASSERT_FALSE(released.empty());
+  EXPECT_FALSE(released.back()->isInflating);
+  EXPECT_EQ(released.back()->balloonValue, 2);
   Do("win");
   EXPECT_EQ(GlobalVariables::instance()->replaySubSectionIndex, 0);
+}
+
+TEST_F(PlayedLevel, WithoutAMovesBudgetTheNextSectionPromisesNoMoves) {
+  Launch(2, R"({"publisher": {"IsChinaApp": false, "records": {"ABTestList": {"NUMBER_OF_MOVE": false,
+                "TRANSITIONS": true, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false}}}})");
+  Do("tap 0.5 0.75\nwait 1\nhold 0.3 0.75 2.2\nwait 0.2\nhold 0.6 0.75 2.2\nuntil phase transition 8\nwait 0.5");
+  EXPECT_EQ(Field("section"), 1);
+  EXPECT_THAT(Field("texts"), testing::Not(testing::Contains(testing::HasSubstr("MOVES!"))));
+  Do("win");
 }
 
 struct FlagSet {
@@ -196,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlagSet{"Merging", R"({"records": {"ABTestList": {"MERGE_COLOR": true}}})"},
         FlagSet{"Inversion", R"({"records": {"ABTestList": {"INVERSION": true}}})"},
         FlagSet{"LoweringAtRelease", R"({"records": {"ABTestList": {"BALLOON_NEED_TO_TOUCH_THE_ROPE": false}}})"},
-        FlagSet{"NotChina", R"({"IsChinaApp": false})"}),
+        FlagSet{"NotChina", R"({"IsChinaApp": false})"},
+        // The regional edition always counts moves.
+        FlagSet{"NoMovesBudget", R"({"IsChinaApp": false, "records": {"ABTestList": {"NUMBER_OF_MOVE": false}}})"}),
     [](const testing::TestParamInfo<FlagSet>& info) { return std::string(info.param.name); });
 
 }  // namespace

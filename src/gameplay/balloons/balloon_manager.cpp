@@ -78,6 +78,13 @@ bool TransitionsOn() {
 
 bool ZoomsValues() { return Flags::TRANSITIONS_ZOOM() && Flags::LOCK_NUM_ZOOM_CHANGE(); }
 
+/// What a balloon of that scale is worth in the section being played: zoomed sections count bigger.
+int ValueInSection(float radius) {
+  const int value = BalloonManager::GetBalloonValue(radius);
+  if (!ZoomsValues() || !Game()) return value;
+  return static_cast<int>(Game()->GetCurrentLevelZoom() * static_cast<float>(value));
+}
+
 Ref<GlobalVariables> Globals() { return GlobalVariables::instance(); }
 
 }  // namespace
@@ -249,7 +256,7 @@ void BalloonManager::Spawn(Vector3 position) {
   _inflatingFor = 0.0f;
   if (_currentBalloon->squash) _currentBalloon->squash->setLocalScale({0.05f, 0.05f, 1.0f});
   // A balloon let go before its first step is still worth the value of its size, or no lock would ever wear it away.
-  _currentBalloon->UpdateVolume(GetBalloonValue(_startRadius));
+  _currentBalloon->UpdateVolume(ValueInSection(_startRadius));
   DressInSkin();
   MakeSeeThrough();
   ApplySteel();
@@ -419,9 +426,7 @@ void BalloonManager::Wobble(float dt) {
 
 void BalloonManager::ShowValue() {
   Balloon* balloon = _currentBalloon;
-  int value = GetBalloonValue(balloon->radius());
-  if (ZoomsValues() && Game()) value = static_cast<int>(Game()->GetCurrentLevelZoom() * static_cast<float>(value));
-  const int shown = SteadiedValue(value);
+  const int shown = SteadiedValue(ValueInSection(balloon->radius()));
   balloon->UpdateVolume(shown);
   if (Flags::MERGE_COLOR()) balloon->mergedBalloonValue = static_cast<float>(shown);
   if (Flags::GRADIENT_COLORS()) balloon->UpdateBallColor(balloon->radius());
@@ -712,7 +717,8 @@ void BalloonManager::PopIntoCoins(std::vector<Ref<Balloon>> balloons, Callback<>
 
 void BalloonManager::GiveBonusMoves() {
   const int bonus = Flags::TRANSITION_BOSS_HARD() ? 5 : 10;
-  if (CanvasToastInGame::instance) {
+  // A game that counts no moves has none to promise.
+  if (CanvasToastInGame::instance && MovesCounter()) {
     CanvasToastInGame::instance->Show(LHLocalizationManager::Translate("+" + std::to_string(bonus) + " MOVES!"));
   }
   for (int i = 0; i < bonus; ++i) {

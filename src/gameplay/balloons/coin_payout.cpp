@@ -4,9 +4,25 @@
 #include "framework/wallet/currency_manager.h"
 #include "gameplay/hud/canvas_move.h"
 #include "platform/animation/tween.h"
+#include "platform/canvas/canvas.h"
 #include "ui/rewards/reward_manager.h"
+#include "ui/rewards/ui_collect_reward_container.h"
 
 namespace zeppit {
+
+namespace {
+
+/// Where the icons fly without a moves counter: under the claim box's coins while it shows, else over the coin
+/// counter's own canvas. A hidden parent would hold the icons still, and the flight would never land.
+RectTransform* IconParentWithoutCounter(RewardManager& rewards) {
+  if (const Ref<UICollectRewardContainer>& box = UICollectRewardContainer::instance;
+      box && box->targetUICoin && box->targetUICoin->object()->activeInHierarchy()) {
+    return box->targetUICoin.get();
+  }
+  return rewards.transform()->asRect();
+}
+
+}  // namespace
 
 void EarnCoins(int amount) {
   if (amount <= 0) return;
@@ -21,12 +37,25 @@ void EarnCoins(int amount) {
 
 void PayCoinsFrom(Vector3 worldPosition, int amount, float iconScale, Callback<> onLanded) {
   EarnCoins(amount);
-  const Ref<CanvasMove> counter = Flags::NUMBEROFMOVE() ? CanvasMove::instance() : nullptr;
-  if (amount <= 0 || !counter) {
+  if (amount <= 0) {
     onLanded();
     return;
   }
-  counter->FlyCoinsFrom(worldPosition, std::min(amount, RewardManager::kMostIcons), iconScale, onLanded);
+  const int icons = std::min(amount, RewardManager::kMostIcons);
+  if (const Ref<CanvasMove> counter = Flags::NUMBEROFMOVE() ? CanvasMove::instance() : nullptr) {
+    counter->FlyCoinsFrom(worldPosition, icons, iconScale, onLanded);
+    return;
+  }
+  const Ref<RewardManager> rewards = RewardManager::instance();
+  RectTransform* parent = rewards ? IconParentWithoutCounter(*rewards) : nullptr;
+  if (!rewards || !rewards->coinPos || !parent) {
+    onLanded();
+    return;
+  }
+  const Ref<Canvas> canvas = rewards->GetInParents<Canvas>(Inactive::Include);
+  rewards->coinPos->setPosition(rewards->worldToUISpace(canvas.get(), worldPosition));
+  RewardManager::SpawnUICoins(rewards->coinPos, rewards->coinDestination, parent, std::move(onLanded), true, false,
+                              icons, iconScale);
 }
 
 }  // namespace zeppit

@@ -1,6 +1,7 @@
 #include "gameplay/balloons/balloon.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
+#include "framework/wallet/currency_manager.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_spawner.h"
 #include "gameplay/balloons/fixed_pool.h"
@@ -11,6 +12,8 @@
 #include "platform/animation/tween.h"
 #include "platform/physics/physics_2d.h"
 #include "support/runtime_test.h"
+#include "ui/rewards/coin_ui.h"
+#include "ui/rewards/reward_manager.h"
 
 namespace zeppit {
 namespace {
@@ -192,17 +195,67 @@ TEST_F(Balloons, AgainstABarEachStepWaitsForTheNextFrameToDecide) {
   EXPECT_EQ(bar->value, 17);
 }
 
-TEST_F(Balloons, AShrinkHalvesARestingBalloonAndLeavesOneThatIsHeld) {
+TEST_F(Balloons, APopPaysATenthOfTheValueAndGoesOnOnceItsIconsHaveLandedEvenWithoutAMovesCounter) {
+  flags->NUMBEROFMOVE_->value = false;
+  const Ref<CurrencyManager> wallet = Spawn("components: [CurrencyManager]")->GetComponent<CurrencyManager>();
+  const Ref<SceneObject> coins = Spawn(R"(
+name: Coins
+rect: {}
+components:
+  - Canvas
+  - RewardManager: {coinUiParentDEFAULT: ./CoinCounter, useRewardManager: menu/UseRewardManager,
+                    coinUIPrefab: rewards/CoinIcon, onUpdateCoinTotal: events/UpdateCoinTotal, coinPos: ./CoinPos}
+children:
+  - {template: rewards/CoinCounter}
+  - {name: CoinPos, rect: {size: 10}}
+)");
+  const Ref<RewardManager> rewards = coins->GetComponent<RewardManager>();
+  RunFrames(2);
+  wallet->setCurrentCoins(100);
+  const auto flying = [&] {
+    int count = 0;
+    for (const Ref<CoinUI>& icon : FindComponents<CoinUI>()) count += icon->transform()->parent() == coins->transform();
+    return count;
+  };
+  struct Case {
+    int value;
+    int coins;
+  };
+  for (const Case& pop : {Case{9, 0}, Case{25, 2}}) {
+    const int earned = rewards->coinsEarned();
+    bool paid = false;
+    const Ref<Balloon> balloon = Released({0, 0}, 3.0f, pop.value);
+    balloon->rigidbody2D->setGravityScale(0.0f);
+    balloon->DOScaleBalloon(0.5f, {nullptr, [&paid] { paid = true; }});
+    EXPECT_EQ(rewards->coinsEarned(), earned + pop.coins) << pop.value;
+    // Play goes on between sections once the coins are in, not before.
+    EXPECT_EQ(paid, pop.coins == 0) << pop.value;
+    RunSeconds(0.1);
+    EXPECT_EQ(flying(), pop.coins) << pop.value;
+    RunSeconds(3);
+    EXPECT_TRUE(paid) << pop.value;
+    EXPECT_FALSE(balloon->object()->activeSelf());
+  }
+  EXPECT_EQ(wallet->CurrentCoins(), 102);
+}
+
+TEST_F(Balloons, AShrinkHalvesARestingBalloonAndLeavesOneThatIsHeldOrInATube) {
   const Ref<Balloon> resting = Released({0, 0}, 3.0f, 11);
   const Ref<Balloon> held = Released({0, -4}, 3.0f, 11);
+  const Ref<Balloon> flattening = Released({3, -4}, 3.0f, 11);
   held->isInflating = true;
-  for (const Ref<Balloon>& balloon : {resting, held}) balloon->ScaleDown(0.5f);
+  flattening->balloonIsFlattening = true;
+  for (const Ref<Balloon>& balloon : {resting, held, flattening}) balloon->ScaleDown(0.5f);
   EXPECT_TRUE(resting->balloonIsScaling);
   RunSeconds(0.2);
   EXPECT_FALSE(resting->balloonIsScaling);
   EXPECT_NEAR(resting->radius(), 1.5f, 1e-4f);
   EXPECT_EQ(resting->balloonValue, 11);
-  EXPECT_EQ(held->radius(), 3.0f);
+  for (const Ref<Balloon>& balloon : {held, flattening}) {
+    EXPECT_EQ(balloon->radius(), 3.0f);
+    EXPECT_FALSE(balloon->balloonIsScaling);
+    EXPECT_EQ(balloon->startRadius, 0.5f);
+  }
 }
 
 TEST_F(Balloons, ABalloonBackFromThePoolCarriesNothingOfItsLastLife) {
