@@ -30,6 +30,15 @@ void OpenContent(const fs::path& overlay) {
   }
 }
 
+/// The refusal names the file, since the SDK's own words only name the answer.
+void MergeSdkFile(const fs::path& file) {
+  try {
+    SdkAnswers::Merge(ReadFile(file).value_or(""));
+  } catch (const std::invalid_argument& refusal) {
+    throw std::invalid_argument(fmt::format("{}: {}", file.string(), refusal.what()));
+  }
+}
+
 }  // namespace
 
 App::App(const Options& options) {
@@ -37,7 +46,7 @@ App::App(const Options& options) {
   Application::setNetworkReachable(!options.offline);
   Application::setSystemLanguage(options.language.value_or(LanguageOfEnvironment()));
   OpenContent(options.overlay);
-  if (!options.sdkFile.empty()) SdkAnswers::Merge(ReadFile(options.sdkFile).value_or(""));
+  if (!options.sdkFile.empty()) MergeSdkFile(options.sdkFile);
   DataFolder::Open(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
 }
 

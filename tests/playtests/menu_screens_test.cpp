@@ -105,6 +105,43 @@ TEST_F(MenuScreens, TheBackButtonGivesTheLevelUpAndPlaysItAgain) {
 namespace zeppit {
 namespace {
 
+TEST_F(MenuScreens, TheLogoStandsOverTheLevelUntilItStartsWhereTheFlagAsksForIt) {
+  driver();
+  LoadResource<GlobalBool>("menu/UseLogo")->value = true;
+  ReachLevel();
+  const Ref<SceneObject> logo = FindObject("Hud/Container/Logo");
+  ASSERT_TRUE(logo);
+  EXPECT_THAT(Field("texts"), testing::Contains("ZEPPIT"));
+  if (const char* folder = std::getenv("ZEPPIT_LOOK")) Do(fmt::format("shot {}/hud-logo.png", folder));
+  Do("click Play\nwait 0.5");
+  EXPECT_FALSE(logo->activeSelf());
+  EXPECT_TRUE(level()->gameHasStarted());
+}
+
+TEST_F(MenuScreens, TheBonusStripMarksEachLevelBeforeItStartsWhereTheFlagAsksForIt) {
+  driver();
+  LoadResource<GlobalBool>("menu/UseGridStepBonus")->value = true;
+  for (int played = 1; played <= 2; ++played) {
+    ReachLevel();
+    const Ref<SceneObject> here = FindObject(fmt::format("Hud/Container/BonusStrip/Bar/Markers/{}", played));
+    ASSERT_TRUE(here) << played;
+    EXPECT_GT(here->transform()->localScale().x, 1.3f) << "the level to play stands out";
+    EXPECT_TRUE(FindObject("Hud/Container/BonusStrip/Bar"));
+    if (const char* folder = std::getenv("ZEPPIT_LOOK"))
+      Do(fmt::format("shot {}/hud-bonus-strip-{}.png", folder, played));
+    Do("click Play\nwait 0.3");
+    EXPECT_FALSE(FindObject("Hud/Container/BonusStrip/Bar")) << "it goes as play starts";
+    Do("click Win\nuntil button Next 5\nwait 0.5\nclick Next");
+    WaitForNextLevel();
+  }
+}
+
+TEST_F(MenuScreens, WithoutTheFlagTheLevelStartsWithoutALogo) {
+  ReachLevel();
+  EXPECT_FALSE(FindObject("Hud/Container/Logo", Inactive::Include));
+  EXPECT_THAT(Field("texts"), testing::Not(testing::Contains("ZEPPIT")));
+}
+
 TEST_F(MenuScreens, WhereTheSdkHasItsOwnExitTheGameAsksNothing) {
   Do(R"(sdk '{"regional": {"supportsExit": true}}')");
   ReachLevel();

@@ -1,11 +1,13 @@
 // Buying and wearing balloon skins in the shop, by touches, across restarts.
 #include "meta/shop/shop.h"
+#include "framework/flags/ab_test_handler_so.h"
 #include "framework/startup/ab_test_handler.h"
 #include "gameplay/level/game_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
 #include "meta/skins/skin_progression_popup.h"
+#include "meta/store/video_offers.h"
 #include "meta/upgrades/incremental_manager.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
@@ -89,6 +91,19 @@ TEST_F(ShopPlay, ASecondShopScreenStandsAsideSoThatOnePaymentUnlocksOneItem) {
   EXPECT_EQ(FindComponents<ShopVisual>(Inactive::Include).size(), 1u);
 }
 
+TEST_F(ShopPlay, TheVideoBadgeShowsOnlyOnAPageAfterTheFirst) {
+  Do("wait 3\nclick OpenShapes\nwait 1.5");
+  const auto badgeShown = [] {
+    const Ref<VideoReadySkin> ready = FindComponent<VideoReadySkin>(Inactive::Include);
+    return ready && ready->transform()->Find("Badge")->object()->activeInHierarchy();
+  };
+  EXPECT_FALSE(badgeShown());
+  Do("click Colors\nwait 1.5");
+  EXPECT_TRUE(badgeShown());
+  Do("click Shapes\nwait 1.5");
+  EXPECT_FALSE(badgeShown());
+}
+
 TEST_F(ShopPlay, TheShopTheSkinPopupAndTheUpgradesOutliveTheMenuScene) {
   Do("wait 3");
   Scenes::Load(4);
@@ -164,11 +179,16 @@ TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
 }
 
-/// The whole game, with nothing added.
-struct SkinByWins : Playtest {};
+/// The whole game, with nothing added: with the shipped tuning, or with the record's built-in defaults.
+struct SkinByWins : Playtest, testing::WithParamInterface<bool> {
+  SkinByWins() {
+    if (GetParam()) Do(R"(sdk '{"publisher": {"records": {"ABTestList": null}}}')");
+  }
+};
 
-TEST_F(SkinByWins, FourWonLevelsEarnAShapeForAVideo) {
+TEST_P(SkinByWins, FourWonLevelsEarnAShapeForAVideo) {
   Do("wait 5");
+  EXPECT_EQ(Flags::SAGA_MAP(), !GetParam());
   ASSERT_EQ(Field("phase"), "waiting");
   Do("wait 1.5");
   const ItemPtr offered = Shop::GetLockedItems(Shop::kShapes).front();
@@ -187,6 +207,9 @@ TEST_F(SkinByWins, FourWonLevelsEarnAShapeForAVideo) {
   const auto& mesh = dynamic_cast<const ItemConfigCustomMesh&>(*offered->config).mesh;
   EXPECT_EQ(ShopManager::Instance()->CurrentSkin().mesh, mesh);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tunings, SkinByWins, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Defaults" : "Shipped"; });
 
 TEST(ShopRestart, AShapeAndAColourBoughtAndWornAreThereAfterARestart) {
   TemporaryFolder saves;
@@ -264,6 +287,95 @@ TEST_F(ShopShapes, EveryShapeDrawsInEveryColour) {
   Do("wait 0.5\nshot " + (folder.path() / "shapes.png").string());
   EXPECT_GT(fs::file_size(folder.path() / "shapes.png"), 10'000u);
 }
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+/// The shop of the whole game, reached by touches from the home screen's skin page: there at once with the map of
+/// the shipped tuning, and from a level's skin shortcut with the record's built-in defaults.
+class ShopInTheGame : public testing::TestWithParam<bool> {
+ protected:
+  static constexpr const char* kDefaults = R"(sdk '{"publisher": {"records": {"ABTestList": null}}}')";
+  static constexpr const char* kLevelFive =
+      "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1\n"
+      "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1";
+  std::string ToTheSkinPage() const {
+    return GetParam() ? "until phase waiting\nuntil button Skins\nclick Skins\nuntil scene 4\nwait 1.5"
+                      : "until scene 4\nwait 1.5\nclick Skins\nwait 1";
+  }
+};
+
+TEST_P(ShopInTheGame, AShapeAndAColourBoughtOnTheHomeScreenDressTheBalloonsAfterARestart) {
+  TemporaryFolder saves;
+  {
+    GameProcess game({"--data-dir", saves.path()});
+    if (GetParam()) game.Do(kDefaults);
+    game.Do(std::string(kLevelFive) + "\npref int Ravelo.Currency.Current 1000\n" + ToTheSkinPage());
+    game.Do(
+        "click SHAPES\nwait 1\nclick Price\nwait 3\nclick Colors\nwait 1\nclick Price\nwait 3\nclick Close\nwait 1");
+    const nlohmann::json state = game.Do("click Map\nwait 1\nclick PLAY\nuntil phase waiting\nstate");
+    EXPECT_EQ(Coins(state["prefs"]), 1000 - 300 - 300);
+    ASSERT_EQ(game.Finish(), 0) << game.log();
+  }
+  const auto saved = nlohmann::json::parse(*ReadFile(saves.path() / "ITEM_SAVE.json"))["itemProgresses"];
+  std::vector<int> worn;
+  for (const auto& record : saved) {
+    if (record["isUsed"] == true) worn.push_back(record["configId"]);
+  }
+  ASSERT_EQ(worn.size(), 2u);
+
+  DriverOptions options;
+  options.dataFolder = saves.path();
+  Driver driver(options);
+  if (GetParam()) driver.Run(kDefaults);
+  const std::vector<std::string> toALevel =
+      GetParam() ? std::vector<std::string>{"until phase waiting", "wait 1"}
+                 : std::vector<std::string>{"until scene 4", "wait 1.5", "click PLAY", "until phase waiting", "wait 1"};
+  for (const std::string& line : toALevel) ASSERT_TRUE(driver.Run(line)["ok"].get<bool>()) << line;
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kShapes)->Id(), worn[0]);
+  EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Id(), worn[1]);
+  const BalloonSkin skin = ShopManager::Instance()->CurrentSkin();
+  ASSERT_TRUE(skin.mesh);
+  EXPECT_NE(skin.mesh->name(), "SphereMesh");
+  // The camera goes down to the first lock before the finger may inflate a balloon.
+  for (const char* line : {"click Play", "wait 2", "down 0.5 0.5", "wait 0.5", "up", "wait 0.3"}) driver.Run(line);
+  ASSERT_FALSE(driver.Field("balloons").empty());
+  std::vector<Ref<MeshRenderer>> dressed;
+  for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+    if (renderer->sharedMesh() == skin.mesh) dressed.push_back(renderer);
+  }
+  ASSERT_FALSE(dressed.empty());
+  EXPECT_EQ(dressed.front()->sharedMaterial()->color(), skin.materials.front()->color());
+}
+
+TEST_P(ShopInTheGame, UpgradesBoughtOnALevelsStartScreenCountInThatLevel) {
+  TemporaryFolder saves;
+  GameProcess game({"--data-dir", saves.path()});
+  if (GetParam()) game.Do(kDefaults);
+  game.Do(std::string(kLevelFive) + "\npref int Ravelo.Currency.Current 1000");
+  nlohmann::json state = game.Do(std::string(GetParam() ? "" : "until scene 4\nwait 1.5\nclick PLAY\n") +
+                                 "until phase waiting\nwait 1.5\nstate");
+  EXPECT_EQ(state["moves"], 12);
+  state = game.Do("click BuyMOVES\nwait 0.3\nclick BuyMOVES\nwait 0.3\nstate");
+  EXPECT_EQ(state["moves"], 14);
+  EXPECT_EQ(Coins(state["prefs"]), 1000 - 300 - 450);
+  EXPECT_THAT(state["texts"], Contains("+2 moves"));
+  // The third step is a video's.
+  state = game.Do("click BuyMOVES\nwait 2.5\nstate");
+  EXPECT_EQ(state["moves"], 15);
+  EXPECT_EQ(Coins(state["prefs"]), 250);
+  state = game.Do("click Play\nwait 1\nstate");
+  EXPECT_EQ(state["phase"], "playing");
+  EXPECT_EQ(state["moves"], 15);
+  EXPECT_THAT(ButtonNames(state), Not(Contains("BuyMOVES")));
+  ASSERT_EQ(game.Finish(), 0) << game.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunings, ShopInTheGame, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Defaults" : "Shipped"; });
 
 }  // namespace
 }  // namespace zeppit

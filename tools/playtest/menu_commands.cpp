@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string_view>
 
 #include "framework/game/i_game_manager.h"
@@ -17,10 +18,13 @@ namespace {
 
 constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
+constexpr double kOneFrame = 1.0 / 60;
 
-/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels.
-constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "Retry",  "Cancel",
-                            "Close", "Done",     "Take",     "OK",    "PLAY ON"};
+/// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
+/// channel's own exit dialog is left by "Stay". A daily chest comes last: a pick has no other way on, and after it the
+/// panel offers "No thanks".
+constexpr std::array kWayOn{"Next", "Continue", "NoThanks", "Claim",   "Retry", "Cancel", "Close",
+                            "Done", "Take",     "OK",       "PLAY ON", "Stay",  "Chest"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -28,7 +32,11 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+/// An open chest shows what it held; only a closed one, with no label, is still a pick.
+constexpr std::string_view kChest = "Chest";
+
 bool Names(const ReachableButton& button, std::string_view wanted) {
+  if (wanted == kChest && !button.label.empty()) return false;
   const std::string lowered = Lower(wanted);
   return Lower(button.control->name()) == lowered || Lower(button.label) == lowered;
 }
@@ -39,17 +47,30 @@ bool LevelWaits() {
   return level && !level->gameHasStarted() && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0;
 }
 
-/// The button to press now, if any: a way on, or the home screen's play button when no level is up.
-std::optional<ReachableButton> NextPress() {
+/// The button to press now, if any: a way on, or the home screen's play button when no level is up, which sets
+/// `homeward`.
+std::optional<ReachableButton> NextPress(bool& homeward) {
+  homeward = false;
   const std::vector<ReachableButton> buttons = ReachableButtons();
-  for (const char* wanted : kWayOn) {
+  const auto find = [&](std::string_view wanted) -> std::optional<ReachableButton> {
     const auto found =
         std::ranges::find_if(buttons, [&](const ReachableButton& button) { return Names(button, wanted); });
-    if (found != buttons.end()) return *found;
+    if (found == buttons.end()) return std::nullopt;
+    return *found;
+  };
+  // On the home screen the way to a level comes first, since its pages hold offers that a way on would take. Its play
+  // button stands on the map page: from any other page, the map's tab leads there. A panel over the home covers both.
+  if (!FindComponent<IGameManager>()) {
+    for (const char* wanted : {"Play", "Map"}) {
+      if (std::optional<ReachableButton> press = find(wanted)) {
+        homeward = true;
+        return press;
+      }
+    }
   }
-  if (FindComponent<IGameManager>()) return std::nullopt;
-  const auto play = std::ranges::find_if(buttons, [](const ReachableButton& button) { return Names(button, "Play"); });
-  if (play != buttons.end()) return *play;
+  for (const char* wanted : kWayOn) {
+    if (std::optional<ReachableButton> press = find(wanted)) return press;
+  }
   return std::nullopt;
 }
 
@@ -61,7 +82,16 @@ void Advance(Command& command) {
     if (waited > kLongestAdvance) {
       throw CommandFailed(fmt::format("No level waited for its first tap within {} seconds.", kLongestAdvance));
     }
-    if (const std::optional<ReachableButton> press = NextPress(); press && !driver.app().hasQuit()) {
+    bool homeward = false;
+    std::optional<ReachableButton> press = NextPress(homeward);
+    if (press && homeward) {
+      // A level may already be on its way from an earlier press; its start button would take this tap.
+      const int scene = Scenes::active();
+      driver.Wait(kOneFrame);
+      waited += kOneFrame;
+      if (Scenes::active() != scene) press.reset();
+    }
+    if (press && !driver.app().hasQuit()) {
       Tap(driver, press->point);
       ++presses;
     }

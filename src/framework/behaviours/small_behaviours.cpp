@@ -1,12 +1,16 @@
 #include "framework/behaviours/small_behaviours.h"
 
+#include "framework/behaviours/destroyer_base.h"
 #include "framework/utilities/haptic_helper.h"
 #include "framework/utilities/lh_random.h"
 #include "framework/values/global_values.h"
 #include "platform/animation/animate.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/graphic.h"
 #include "platform/device/application.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 
 namespace zeppit {
 
@@ -17,6 +21,11 @@ REGISTER_TYPE(Rotate);
 REGISTER_TYPE(DisableIf);
 REGISTER_TYPE(DevelopmentModeOnly);
 REGISTER_TYPE(DontDestroyMeOnLoad);
+REGISTER_TYPE(LookAtCamera);
+REGISTER_TYPE(CameraFog);
+REGISTER_TYPE(DisableRendererAtStart);
+REGISTER_TYPE(AnimationPoseForIcon);
+REGISTER_TYPE(DestroyerBase);
 
 namespace {
 constexpr float kSquashSeconds = 0.1f;  // each way
@@ -129,6 +138,58 @@ void DisableIf::EachFrame() {
 
 void DevelopmentModeOnly::WhenCreated() {
   if (!Application::isDebugBuild()) object()->SetActive(false);
+}
+
+Routine LookAtCamera::BeforeFirstFrame() {
+  _mainCamera = Camera::main();
+  co_return;
+}
+
+void LookAtCamera::EachFrame() {
+  if (!_mainCamera) return;
+  const Transform& eye = *_mainCamera->transform();
+  const Vector3 away = transform()->position() - eye.position();
+  // Right on the eye there is no way to face it; the last turn stands.
+  if (glm::dot(away, away) < 1e-10f) return;
+  transform()->LookAt(transform()->position() + away, eye.up());
+}
+
+Routine CameraFog::BeforeFirstFrame() {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) co_return;
+  const float distance = glm::length(transform()->localPosition());
+  Transform& eye = *camera->transform();
+  transform()->SetParent(&eye, Keep::World);
+  transform()->setPosition(eye.position() + eye.forward() * distance);
+  transform()->setLocalRotation(Quaternion(1, 0, 0, 0));
+}
+
+void DisableRendererAtStart::Describe(Type<DisableRendererAtStart>& type) {
+  type.Field("myRenderer", &DisableRendererAtStart::myRenderer);
+}
+
+void DisableRendererAtStart::WhenCreated() {
+  if (myRenderer) myRenderer->setEnabled(false);
+}
+
+void AnimationPoseForIcon::Describe(Type<AnimationPoseForIcon>& type) {
+  type.Field("poseAnimation", &AnimationPoseForIcon::poseAnimation)
+      .Field("time", &AnimationPoseForIcon::time)
+      .Field("myanimators", &AnimationPoseForIcon::myanimators);
+}
+
+void AnimationPoseForIcon::setAnimationFrame(Animator* animator, const std::string& animationName, int /*layer*/,
+                                             float normalizedAnimationTime) {
+  if (!animator) return;
+  animator->speed = 0;
+  animator->Play(animationName, normalizedAnimationTime);
+  // With no speed the step moves no time on: it only lays the pose down now rather than at the next frame.
+  animator->Advance(Time::delta());
+}
+
+Routine AnimationPoseForIcon::BeforeFirstFrame() {
+  for (const Ref<Animator>& animator : myanimators) setAnimationFrame(animator, poseAnimation, 0, time);
+  co_return;
 }
 
 }  // namespace zeppit

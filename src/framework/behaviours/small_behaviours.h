@@ -1,11 +1,17 @@
 // Small components that scenes attach to objects: button feedback, pulses, rotations and switches.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/animation/tween.h"
 #include "platform/runtime.h"
 
 namespace platform {
+class Animator;
 class Button;
+class Camera;
+class Renderer;
 }  // namespace platform
 
 namespace zeppit {
@@ -106,6 +112,58 @@ class DontDestroyMeOnLoad : public Component {
 
  private:
   void WhenCreated() override { KeepAlive(this); }
+};
+
+/// Turns its object, every frame, so that a camera in front reads it as it reads an unturned one: its back to the main
+/// camera's eye, upright as the camera holds itself.
+class LookAtCamera : public Component {
+ public:
+  static void Describe(Type<LookAtCamera>&) {}
+
+ private:
+  Routine BeforeFirstFrame() override;
+  void EachFrame() override;
+
+  Ref<Camera> _mainCamera;
+};
+
+/// Hangs a veil of haze on the main camera, as far ahead of it as the object's authored position is from its parent,
+/// so that it covers the view wherever the camera goes.
+class CameraFog : public Component {
+ public:
+  static void Describe(Type<CameraFog>&) {}
+
+ private:
+  Routine BeforeFirstFrame() override;
+};
+
+/// Hides a renderer that is only there to be seen while the content is being laid out.
+class DisableRendererAtStart : public Component {
+ public:
+  static void Describe(Type<DisableRendererAtStart>& type);
+
+ private:
+  void WhenCreated() override;
+
+  Ref<Renderer> myRenderer;
+};
+
+/// Freezes its animators in one pose of a clip, for a picture of the model to be taken.
+class AnimationPoseForIcon : public Component {
+ public:
+  static void Describe(Type<AnimationPoseForIcon>& type);
+  /// Stops the animator and poses it at a share (0 to 1) of the named state's clip. The layer is kept for callers
+  /// that name one; an animator here has only one.
+  static void setAnimationFrame(Animator* animator, const std::string& animationName, int layer,
+                                float normalizedAnimationTime);
+
+  std::string poseAnimation = "Jump_Up";
+  /// A share of the clip, 0 to 1.
+  float time = 0;
+  std::vector<Ref<Animator>> myanimators;
+
+ private:
+  Routine BeforeFirstFrame() override;
 };
 
 }  // namespace zeppit

@@ -11,7 +11,13 @@ void CurrentLevel::Describe(Type<CurrentLevel>& type) { type.Field("m_currentLev
 
 int CurrentLevel::currentLevel() {
   const int stored = m_currentLevel->value();
-  if (stored > 0) return stored;
+  if (stored > 0 && stored <= kHighestLevel) return stored;
+  if (stored > kHighestLevel) {
+    // Only a damaged save gets here; counting on from it would overflow.
+    m_currentLevel->setValue(kHighestLevel);
+    Preferences::Save();
+    return kHighestLevel;
+  }
   m_currentLevel->setValue(1);
   Preferences::Save();
   return 1;

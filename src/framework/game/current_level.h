@@ -10,9 +10,12 @@ class GlobalPlayerPrefsInt;
 class CurrentLevel : public SOSingleton<CurrentLevel> {
  public:
   static void Describe(Type<CurrentLevel>& type);
+  /// Far beyond any player's reach, and far enough from the largest int that counting on is safe.
+  static constexpr int kHighestLevel = 1'000'000;
+
   static int Get() { return instance()->currentLevel(); }
 
-  /// Repairs and saves a stored level below 1.
+  /// Repairs and saves a stored level below 1 or above kHighestLevel.
   int currentLevel();
   /// Reaches the disk with the next save of the preferences.
   void setCurrentLevel(int level);

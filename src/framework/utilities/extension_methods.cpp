@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/render/renderer.h"
+
 namespace zeppit {
 namespace {
 
@@ -35,6 +37,38 @@ std::string ExtensionMethodsDouble::ToShortString(double value) {
   if (unit < kStringUnits.size()) return text + std::string(kStringUnits[unit]);
   const size_t past = unit - kStringUnits.size();
   return text + static_cast<char>('a' + past / 26) + static_cast<char>('a' + past % 26);
+}
+
+PropertyBlock& MaterialPropertyBlockUtils::pixelPropBlock() {
+  static PropertyBlock block;
+  return block;
+}
+
+void MaterialPropertyBlockUtils::UpdatePropertyBlockColor(Renderer* renderer, Color color) {
+  if (!renderer) return;
+  PropertyBlock& block = pixelPropBlock();
+  block = renderer->propertyBlock;
+  block.SetColor("_Color", color);
+  renderer->propertyBlock = block;
+}
+
+Bounds Internal::GameUtils::GetBounds(const SceneObject* object) {
+  if (!object) return {};
+  std::optional<Bounds> all;
+  for (const Renderer* renderer : object->transform()->GetAllInChildren<Renderer>()) {
+    if (!renderer->enabled()) continue;
+    if (all) {
+      all->Encapsulate(renderer->bounds());
+    } else {
+      all = renderer->bounds();
+    }
+  }
+  return all.value_or(Bounds{});
+}
+
+PropertyBlock& Internal::GameUtils::matPropBlock() {
+  static PropertyBlock block;
+  return block;
 }
 
 }  // namespace zeppit

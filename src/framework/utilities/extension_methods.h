@@ -1,4 +1,5 @@
-// Short texts for large numbers, random picks from lists and readable dumps of collections.
+// Short texts for large numbers, random picks from lists, readable dumps of collections, and tints and boxes of
+// renderers.
 #pragma once
 
 #include <map>
@@ -9,6 +10,12 @@
 #include <fmt/format.h>
 
 #include "framework/utilities/lh_random.h"
+#include "platform/render/material.h"
+
+namespace platform {
+class Renderer;
+class SceneObject;
+}  // namespace platform
 
 namespace zeppit {
 
@@ -76,8 +83,26 @@ class DebugUtils {
 
 class MaterialPropertyBlockUtils {
  public:
+  /// Tints one renderer through its overrides, leaving the material that others share untouched. Null is ignored.
+  static void UpdatePropertyBlockColor(Renderer* renderer, Color color);
   /// Maps `x` from a..b onto y1..y2, past the ends too.
   static float Map(float x, float a, float b, float y1, float y2) { return y1 + (x - a) * (y2 - y1) / (b - a); }
+
+ private:
+  static PropertyBlock& pixelPropBlock();
 };
+
+namespace Internal {
+
+class GameUtils {
+ public:
+  /// The world box round every enabled renderer of the object and its active descendants; an empty box at the
+  /// origin when there is none, or no object.
+  static Bounds GetBounds(const SceneObject* object);
+  /// A block of overrides that anyone may fill for a moment.
+  static PropertyBlock& matPropBlock();
+};
+
+}  // namespace Internal
 
 }  // namespace zeppit

@@ -1,5 +1,7 @@
 #include "framework/wallet/currency_manager.h"
 
+#include <algorithm>
+
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
 
@@ -27,7 +29,8 @@ void CurrencyManager::WhenCreated() {
   instance = this;
 }
 
-int CurrencyManager::CurrentCoins() const { return Preferences::GetInt(MONEY_PREF); }
+// Only a damaged save holds a debt, and a debt would let nothing be bought again.
+int CurrencyManager::CurrentCoins() const { return std::max(0, Preferences::GetInt(MONEY_PREF)); }
 
 void CurrencyManager::setCurrentCoins(int coins) {
   const std::int64_t change = std::int64_t{coins} - CurrentCoins();

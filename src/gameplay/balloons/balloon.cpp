@@ -15,6 +15,7 @@
 #include "gameplay/locks/rope_end_chest.h"
 #include "gameplay/locks/rope_tube.h"
 #include "platform/animation/animate.h"
+#include "platform/render/camera.h"
 
 namespace zeppit {
 
@@ -36,6 +37,14 @@ bool GameHasStarted() {
 }
 
 bool ControllerPaused() { return BalloonManager::instance && BalloonManager::instance->_pauseGameplay; }
+
+/// Whether a balloon is a whole view beside the view, which only one squeezed through a wall can be.
+bool EscapedSideways(Vector3 world) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return false;
+  const float x = camera->WorldToViewportPoint(world).x;
+  return x < -1.0f || x > 2.0f;
+}
 
 /// The colours that balloons step through as they grow and merge; empty when the game has none.
 const std::vector<Color>* MergePalette() {
@@ -183,6 +192,8 @@ void Balloon::EachFrame() {
     return;
   }
   if (isMerging || isInflating || balloonIsScaling || balloonIsFlattening) return;
+  // Drifting away for good, it would hold up the end of the level, which waits for every balloon.
+  if (EscapedSideways(position())) return Explode();
   if (PressAgainstLock()) return;
   if (IsTouchTheRopeMode() && !ControllerPaused() && !hasTouchedTheRope && _currentRope && TouchesChain()) {
     Deliver(_currentRope);

@@ -27,6 +27,7 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
+#include "ui/creative/creative_test_canvas.h"
 
 namespace zeppit {
 namespace {
@@ -133,9 +134,9 @@ void GameManager::WhenCreated() {
 }
 
 void GameManager::ShowCreativeTestOverlay() {
-  // The overlay is a tool for promotional captures; it keeps itself once made.
-  if (_creativeTest && _creativeTest->activeSelf()) return;
-  if (canvasTestAppTemplate) _creativeTest = Instantiate(canvasTestAppTemplate);
+  // The overlay is a tool for promotional captures; it keeps itself once made, and finds this level's restyler.
+  if (CreativeTestCanvas::Instance) return CreativeTestCanvas::Instance->Show();
+  if (canvasTestAppTemplate) Instantiate(canvasTestAppTemplate);
 }
 
 void GameManager::InstantiateLevel() {

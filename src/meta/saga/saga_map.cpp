@@ -179,7 +179,8 @@ void SagaMapManager::LoadLevel(int index) {
 
 void SagaMapManager::LoadCurrentLevel() {
   HapticHelper::LightImpact();
-  AD::OpenPlaqueByLevel("level_fail", _currentLevel, {this, [this](bool) { LoadLevel(_currentLevel); }});
+  // The level loads whatever the interstitial does: one that fails or is not ready must not leave the button dead.
+  AD::OpenPlaqueByLevel("level_fail", _currentLevel, {}, {}, {}, {this, [this] { LoadLevel(_currentLevel); }});
 }
 
 // The switches

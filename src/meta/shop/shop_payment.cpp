@@ -6,6 +6,7 @@
 #include "framework/utilities/lh_localization_manager.h"
 #include "meta/shop/shop.h"
 #include "meta/shop/shop_screen.h"
+#include "meta/store/video_offers.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout.h"
@@ -182,7 +183,8 @@ void ShopPayment::Describe(Type<ShopPayment>& type) {
   type.Field("rewardButton", &ShopPayment::rewardButton)
       .Field("paymentButton", &ShopPayment::paymentButton)
       .Field("message", &ShopPayment::message)
-      .Field("shopPurchaseData", &ShopPayment::shopPurchaseData);
+      .Field("shopPurchaseData", &ShopPayment::shopPurchaseData)
+      .Field("VideoReady", &ShopPayment::VideoReady);
 }
 
 void ShopPayment::Init(const std::vector<Ref<CategoryVisual>>& categoryViews) { categories = categoryViews; }
@@ -216,6 +218,9 @@ void ShopPayment::OnPageChanged(const PagePtr& page, const CategoryPtr&) {
   currentItems = Shop::GetItems(page->identifier);
   Count();
   Refresh();
+  // The video icon shows only on a page whose identifier is not 0.
+  if (!VideoReady) VideoReady = FindComponent<VideoReadySkin>(Inactive::Include);
+  if (VideoReady) VideoReady->SetPageIdx(page->identifier);
 }
 
 void ShopPayment::Count() {

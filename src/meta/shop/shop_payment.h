@@ -15,6 +15,7 @@ namespace zeppit {
 
 class CategoryVisual;
 class PageVisual;
+class VideoReadySkin;
 
 /// How the roulette runs.
 class ShopPurchaseData : public Asset {
@@ -110,6 +111,8 @@ class ShopPayment : public Component {
   Ref<ButtonPayment> paymentButton;
   Ref<MessageViewer> message;
   Ref<ShopPurchaseData> shopPurchaseData;
+  /// The shop's video-ready icon; looked up in the loaded scenes when not set.
+  Ref<VideoReadySkin> VideoReady;
   std::vector<Ref<CategoryVisual>> categories;
   std::vector<ItemPtr> currentItems;
   Ref<PageVisual> currentPage;

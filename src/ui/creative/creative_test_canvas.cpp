@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/lh_ab_tests.h"
 #include "framework/game/current_level.h"
 #include "framework/game/i_game_manager.h"
@@ -9,6 +10,9 @@
 #include "framework/utilities/s_util.h"
 #include "framework/values/global_values.h"
 #include "framework/values/preference_arrays.h"
+#include "gameplay/level/game_manager.h"
+#include "meta/offline/collect_offline_earnings.h"
+#include "meta/skins/skin_choice_canvas.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
@@ -18,14 +22,18 @@
 #include "platform/canvas/toggle.h"
 #include "platform/render/camera.h"
 #include "platform/render/label.h"
+#include "platform/scene/scenes.h"
 #include "platform/sdk/debug_screen.h"
 #include "platform/storage/preferences.h"
-#include "ui/menu/canvas_background.h"
+#include "ui/creative/creative_test.h"
 
 namespace zeppit {
 namespace {
 
 constexpr const char* kGreen = "00ff00";
+constexpr const char* kGround = "AAAAAA";
+constexpr const char* kPlayer = "FFE900";
+constexpr const char* kOpponent = "FF0013";
 
 struct SliderKey {
   Ref<Slider> CreativeTestCamera::* slider;
@@ -38,7 +46,11 @@ constexpr SliderKey kSliderKeys[] = {
     {&CreativeTestCamera::cameraFOVSlider, "cameraFOVSlider"},
 };
 
-Ref<CanvasBackground> Background() { return FindComponent<CanvasBackground>(); }
+bool IsOn(const Ref<Toggle>& toggle) { return toggle && toggle->isOn(); }
+
+void SetToggle(const Ref<Toggle>& toggle, bool on) {
+  if (toggle) toggle->SetIsOnWithoutNotify(on);
+}
 
 std::string FieldText(const Ref<TextField>& field) { return field ? field->text() : std::string{}; }
 
@@ -169,22 +181,50 @@ void CreativeTestCanvas::Describe(Type<CreativeTestCanvas>& type) {
       .Field("topColorField", &CreativeTestCanvas::topColorField)
       .Field("bottomColorField", &CreativeTestCanvas::bottomColorField)
       .Field("fogColorField", &CreativeTestCanvas::fogColorField)
+      .Field("groundColorField", &CreativeTestCanvas::groundColorField)
+      .Field("playerColorField", &CreativeTestCanvas::playerColorField)
+      .Field("opponentColorField", &CreativeTestCanvas::opponentColorField)
       .Field("overrideGradientColorsToggle", &CreativeTestCanvas::overrideGradientColorsToggle)
+      .Field("overrideBackgroundColorsToggle", &CreativeTestCanvas::overrideBackgroundColorsToggle)
+      .Field("overridePlayerColorsToggle", &CreativeTestCanvas::overridePlayerColorsToggle)
       .Field("hideFogToggle", &CreativeTestCanvas::hideFogToggle)
+      .Field("toggleFog", &CreativeTestCanvas::toggleFog)
+      .Field("removeBackgroundsToggle", &CreativeTestCanvas::removeBackgroundsToggle)
+      .Field("showPlayerTrackPointToggle", &CreativeTestCanvas::showPlayerTrackPointToggle)
+      .Field("showThumbTrackPointToggle", &CreativeTestCanvas::showThumbTrackPointToggle)
+      .Field("overrideChangeSkinDecorEveryTwoLevels", &CreativeTestCanvas::overrideChangeSkinDecorEveryTwoLevels)
+      .Field("playerSizeSlider", &CreativeTestCanvas::playerSizeSlider)
+      .Field("opponentsSizeSlider", &CreativeTestCanvas::opponentsSizeSlider)
       .Field("_currentLevel", &CreativeTestCanvas::_currentLevel);
   type.Operation("Show", &CreativeTestCanvas::Show)
       .Operation("Exit", &CreativeTestCanvas::Exit)
       .Operation("ChangeTopColor", &CreativeTestCanvas::ChangeTopColor)
       .Operation("ChangeBottomColor", &CreativeTestCanvas::ChangeBottomColor)
       .Operation("ChangeFogColor", &CreativeTestCanvas::ChangeFogColor)
+      .Operation("ChangeBGColor", &CreativeTestCanvas::ChangeBGColor)
+      .Operation("ChangeGroundColor", &CreativeTestCanvas::ChangeGroundColor)
+      .Operation("ChangeWallColor", &CreativeTestCanvas::ChangeWallColor)
+      .Operation("ChangeItemColor", &CreativeTestCanvas::ChangeItemColor)
+      .Operation("ChangeWaterColor", &CreativeTestCanvas::ChangeWaterColor)
+      .Operation("ChangePlayerColor", &CreativeTestCanvas::ChangePlayerColor)
+      .Operation("ChangeOpponentColor", &CreativeTestCanvas::ChangeOpponentColor)
       .Operation("OverrideGradientColors", &CreativeTestCanvas::OverrideGradientColors)
+      .Operation("OverrideBackgroundColors", &CreativeTestCanvas::OverrideBackgroundColors)
+      .Operation("OverridePlayerColors", &CreativeTestCanvas::OverridePlayerColors)
       .Operation("HideFog", &CreativeTestCanvas::HideFog)
+      .Operation("RemoveBackgrounds", &CreativeTestCanvas::RemoveBackgrounds)
+      .Operation("ShowPlayerTrackPoint", &CreativeTestCanvas::ShowPlayerTrackPoint)
+      .Operation("ShowThumbTrackPoint", &CreativeTestCanvas::ShowThumbTrackPoint)
+      .Operation("ChangeSkinDecorEveryTwoLevel", &CreativeTestCanvas::ChangeSkinDecorEveryTwoLevel)
       .Operation("GreenScreen", &CreativeTestCanvas::GreenScreen)
       .Operation("Reset", &CreativeTestCanvas::Reset)
       .Operation("OnClickedPreviousLevel", &CreativeTestCanvas::OnClickedPreviousLevel)
       .Operation("OnClickedNextLevel", &CreativeTestCanvas::OnClickedNextLevel)
       .Operation("OnClickedApplyLevel", &CreativeTestCanvas::OnClickedApplyLevel)
       .Operation("ActiavteAllABTests", &CreativeTestCanvas::ActiavteAllABTests)
+      .Operation("OnUnlockAllSkinsClicked", &CreativeTestCanvas::OnUnlockAllSkinsClicked)
+      .Operation("OnCLickedButtonUnlockAllLevelSkin", &CreativeTestCanvas::OnCLickedButtonUnlockAllLevelSkin)
+      .Operation("OnClickedAdd1Hour", &CreativeTestCanvas::OnClickedAdd1Hour)
       .Operation("OnClickedRaveloFrumoDebug", &CreativeTestCanvas::OnClickedRaveloFrumoDebug)
       .Operation("OnClickedButtonHideUI", &CreativeTestCanvas::OnClickedButtonHideUI)
       .Operation("OnGameManagerStarted", &CreativeTestCanvas::OnGameManagerStarted);
@@ -194,8 +234,16 @@ void CreativeTestCanvas::WhenCreated() {
   if (Instance && Instance.get() != this) return;
   Instance = this;
   canvasGroup = GetInChildren<CanvasGroup>(Inactive::Include);
-  KeepAlive(this);
   Show();
+  KeepAlive(this);
+  // Each new scene has its own restyler to find.
+  Scenes::loaded().Subscribe(this, [this](int) { CheckCreativeTest(); });
+  Scenes::activeChanged().Subscribe(this, [this](int, int) { CheckCreativeTest(); });
+  CheckCreativeTest();
+}
+
+void CreativeTestCanvas::WhenDestroyed() {
+  if (Instance.get() == this) Instance = nullptr;
 }
 
 void CreativeTestCanvas::WhenEnabled() {
@@ -204,6 +252,22 @@ void CreativeTestCanvas::WhenEnabled() {
   Init();
   currentLevel = _currentLevel ? _currentLevel->currentLevel() : CurrentLevel::Get();
   ShowLevel();
+  CheckCreativeTest();
+  if (hideUI) OnClickedButtonHideUI();
+}
+
+void CreativeTestCanvas::CheckCreativeTest() {
+  // Without a level the overlay may still hold a restyler of its own scene, as a capture set does.
+  const Ref<GameManager> game = GameManager::instance;
+  const CreativeTest* before = creativeTest.get();
+  if (game && game->_creativeTest) {
+    creativeTest = game->_creativeTest->GetComponent<CreativeTest>();
+  } else if (!creativeTest) {
+    creativeTest = FindComponent<CreativeTest>(Inactive::Include);
+  }
+  // A new level comes with its own sky.
+  if (creativeTest.get() != before) skyPainted_ = false;
+  if (creativeTest) creativeTest->object()->SetActive(true);
 }
 
 void CreativeTestCanvas::Show() {
@@ -216,20 +280,35 @@ void CreativeTestCanvas::Exit() {
   SUtil::DisableCG(canvasGroup);
 }
 
-bool CreativeTestCanvas::GradientOverridden() const {
-  return overrideGradientColorsToggle && overrideGradientColorsToggle->isOn();
-}
+bool CreativeTestCanvas::GradientOverridden() const { return IsOn(overrideGradientColorsToggle); }
 
 void CreativeTestCanvas::LoadAll() {
-  if (overrideGradientColorsToggle) {
-    overrideGradientColorsToggle->SetIsOnWithoutNotify(PreferenceArrays::GetBool("overrideGradientColors"));
-  }
+  const bool playerTrack = PreferenceArrays::GetBool("showPlayerTrackPoint");
+  const bool thumbTrack = PreferenceArrays::GetBool("showThumbTrackPoint");
+  SetToggle(showPlayerTrackPointToggle, playerTrack);
+  SetToggle(showThumbTrackPointToggle, thumbTrack);
+  showPlayerTrackPoint = playerTrack;
+  showThumbTrackPoint = thumbTrack;
+  const bool skinDecor = PreferenceArrays::GetBool("changeSkinDecorEvery2Levels");
+  SetToggle(overrideChangeSkinDecorEveryTwoLevels, skinDecor);
+  ChangeSkinDecorEveryTwoLevel(skinDecor);
+  const bool removeBackgrounds = PreferenceArrays::GetBool("removeBackgrounds");
+  SetToggle(removeBackgroundsToggle, removeBackgrounds);
+  RemoveBackgrounds(removeBackgrounds);
+  SetToggle(overrideGradientColorsToggle, PreferenceArrays::GetBool("overrideGradientColors"));
   SetField(topColorField, Preferences::GetString("overrideGradientColorsTopColor", kGreen));
   SetField(bottomColorField, Preferences::GetString("overrideGradientColorsBottomColor", kGreen));
   SetField(fogColorField, Preferences::GetString("overrideGradientColorsFogColor", kGreen));
   hideFog = PreferenceArrays::GetBool("overrideGradientColorsHideFog");
-  if (hideFogToggle) hideFogToggle->SetIsOnWithoutNotify(hideFog);
+  SetToggle(hideFogToggle, hideFog);
+  SetToggle(overrideBackgroundColorsToggle, PreferenceArrays::GetBool("overrideBackgroundColors"));
+  SetField(groundColorField, Preferences::GetString("overrideBackgroundColorsGroundColor", kGround));
   UpdateColors();
+  SetToggle(overridePlayerColorsToggle, PreferenceArrays::GetBool("overridePlayersColors"));
+  SetField(playerColorField, Preferences::GetString("overridePlayerColorsPlayerColor", kPlayer));
+  SetField(opponentColorField, Preferences::GetString("overridePlayerColorsOpponentColor", kOpponent));
+  if (playerSizeSlider) playerSizeSlider->SetValueWithoutNotify(Preferences::GetFloat("playerSizeCTA", 1));
+  if (opponentsSizeSlider) opponentsSizeSlider->SetValueWithoutNotify(Preferences::GetFloat("opponentSizeCTA", 1));
   if (creativeTestCamera) {
     for (const SliderKey& entry : kSliderKeys) {
       if (creativeTestCamera.get()->*entry.slider) {
@@ -243,11 +322,22 @@ void CreativeTestCanvas::LoadAll() {
 }
 
 void CreativeTestCanvas::SaveAll() {
+  PreferenceArrays::SetBool("showPlayerTrackPoint", IsOn(showPlayerTrackPointToggle));
+  PreferenceArrays::SetBool("showThumbTrackPoint", IsOn(showThumbTrackPointToggle));
+  PreferenceArrays::SetBool("changeSkinDecorEvery2Levels", IsOn(overrideChangeSkinDecorEveryTwoLevels));
+  PreferenceArrays::SetBool("removeBackgrounds", IsOn(removeBackgroundsToggle));
   PreferenceArrays::SetBool("overrideGradientColors", GradientOverridden());
   Preferences::SetString("overrideGradientColorsTopColor", FieldText(topColorField));
   Preferences::SetString("overrideGradientColorsBottomColor", FieldText(bottomColorField));
   Preferences::SetString("overrideGradientColorsFogColor", FieldText(fogColorField));
   PreferenceArrays::SetBool("overrideGradientColorsHideFog", hideFog);
+  PreferenceArrays::SetBool("overrideBackgroundColors", IsOn(overrideBackgroundColorsToggle));
+  Preferences::SetString("overrideBackgroundColorsGroundColor", FieldText(groundColorField));
+  PreferenceArrays::SetBool("overridePlayersColors", IsOn(overridePlayerColorsToggle));
+  Preferences::SetString("overridePlayerColorsPlayerColor", FieldText(playerColorField));
+  Preferences::SetString("overridePlayerColorsOpponentColor", FieldText(opponentColorField));
+  if (playerSizeSlider) Preferences::SetFloat("playerSizeCTA", playerSizeSlider->value());
+  if (opponentsSizeSlider) Preferences::SetFloat("opponentSizeCTA", opponentsSizeSlider->value());
   if (creativeTestCamera) {
     for (const SliderKey& entry : kSliderKeys) {
       if (creativeTestCamera.get()->*entry.slider) {
@@ -260,16 +350,31 @@ void CreativeTestCanvas::SaveAll() {
 }
 
 void CreativeTestCanvas::Init() {
-  const Ref<CanvasBackground> background = Background();
-  // The game's own sky is what a fresh overlay starts from.
-  if (!topColor && background && background->gradientEffect) topColor = topColorSaved = background->gradientEffect->top;
-  if (!bottomColor && background && background->gradientEffect) {
-    bottomColor = bottomColorSaved = background->gradientEffect->bottom;
+  if (PreferenceArrays::GetBool("OnCLickedButtonUnlockAllLevelSkin")) {
+    // Only a level with a carousel has skins to unlock.
+    if (const Ref<SkinChoiceCanvas> carousel = FindComponent<SkinChoiceCanvas>(Inactive::Include)) {
+      carousel->UnlockAllSkins(true);
+    }
   }
+  CheckCreativeTest();
+  if (creativeTest) {
+    // The game's own sky is what a fresh overlay starts from.
+    if (!topColor) topColor = topColorSaved = creativeTest->GetTopGradientColor();
+    if (!bottomColor) bottomColor = bottomColorSaved = creativeTest->GetBottomGradientColor();
+    if (GradientOverridden()) {
+      creativeTest->ChangeGradientColors(topColor, bottomColor, std::nullopt, false);
+      skyPainted_ = true;
+    }
+  }
+  if (topColor) SetField(topColorField, CreativeColorText(*topColor));
+  if (bottomColor) SetField(bottomColorField, CreativeColorText(*bottomColor));
   UpdateColors();
+  UpdatePlayerColors();
+  if (creativeTest && showPlayerTrackPoint) creativeTest->ShowPlayerTracking(true);
+  if (creativeTest && showThumbTrackPoint) creativeTest->ShowThumbTracking(true);
 }
 
-void CreativeTestCanvas::ReadColorsFromFields() {
+void CreativeTestCanvas::GetAllColorsFromUI() {
   if (GradientOverridden()) {
     topColor = ParseCreativeColor(FieldText(topColorField));
     bottomColor = ParseCreativeColor(FieldText(bottomColorField));
@@ -277,18 +382,32 @@ void CreativeTestCanvas::ReadColorsFromFields() {
   } else {
     fogColor.reset();
   }
+  if (IsOn(overrideBackgroundColorsToggle)) groundColor = ParseCreativeColor(FieldText(groundColorField));
+  if (IsOn(overridePlayerColorsToggle)) {
+    playerColor = ParseCreativeColor(FieldText(playerColorField));
+    opponentColor = ParseCreativeColor(FieldText(opponentColorField));
+  } else {
+    playerColor.reset();
+    opponentColor.reset();
+  }
 }
 
 void CreativeTestCanvas::UpdateColors() {
-  ReadColorsFromFields();
-  const Ref<CanvasBackground> background = Background();
-  if (!background) return;
+  GetAllColorsFromUI();
+  CheckCreativeTest();
+  if (!creativeTest) return;
+  const bool fogHidden = IsOn(toggleFog) || hideFog;
   if (GradientOverridden()) {
-    background->SetColor(topColor.value_or(kBlack), bottomColor.value_or(kBlack));
-  } else if (topColorSaved && bottomColorSaved) {
-    background->SetColor(*topColorSaved, *bottomColorSaved);
+    creativeTest->ChangeGradientColors(topColor, bottomColor, fogColor, fogHidden);
+    skyPainted_ = true;
+  } else if (skyPainted_) {
+    // Without the override the level gets back the sky it was made with; one never painted keeps its own.
+    creativeTest->ChangeGradientColors(topColorSaved, bottomColorSaved, std::nullopt, fogHidden);
+    skyPainted_ = false;
   }
 }
+
+void CreativeTestCanvas::UpdatePlayerColors() { GetAllColorsFromUI(); }
 
 void CreativeTestCanvas::ChangeTopColor(const std::string& text) {
   if (!GradientOverridden()) return;
@@ -307,29 +426,113 @@ void CreativeTestCanvas::ChangeFogColor(const std::string& text) {
   UpdateColors();
 }
 
-void CreativeTestCanvas::OverrideGradientColors(bool) { UpdateColors(); }
-
-void CreativeTestCanvas::HideFog(bool hide) {
-  hideFog = hide;
+void CreativeTestCanvas::ChangeBGColor(const std::string& text) {
+  bgColor = ParseCreativeColor(text);
   UpdateColors();
 }
 
+void CreativeTestCanvas::ChangeGroundColor(const std::string& text) {
+  groundColor = ParseCreativeColor(text);
+  UpdateColors();
+}
+
+void CreativeTestCanvas::ChangeWallColor(const std::string& text) {
+  wallColor = ParseCreativeColor(text);
+  UpdateColors();
+}
+
+void CreativeTestCanvas::ChangeItemColor(const std::string& text) {
+  itemColor = ParseCreativeColor(text);
+  UpdateColors();
+}
+
+void CreativeTestCanvas::ChangeWaterColor(const std::string& text) {
+  waterColor = ParseCreativeColor(text);
+  UpdateColors();
+}
+
+void CreativeTestCanvas::ChangePlayerColor(const std::string& text) {
+  playerColor = ParseCreativeColor(text);
+  UpdatePlayerColors();
+}
+
+void CreativeTestCanvas::ChangeOpponentColor(const std::string& text) {
+  opponentColor = ParseCreativeColor(text);
+  UpdatePlayerColors();
+}
+
+void CreativeTestCanvas::OverrideGradientColors(bool) { UpdateColors(); }
+void CreativeTestCanvas::OverrideBackgroundColors(bool) { UpdateColors(); }
+void CreativeTestCanvas::OverridePlayerColors(bool) { UpdatePlayerColors(); }
+
+void CreativeTestCanvas::HideFog(bool hide) {
+  CheckCreativeTest();
+  if (!creativeTest) return;
+  hideFog = hide;
+  creativeTest->HideFog(hide);
+}
+
+void CreativeTestCanvas::RemoveBackgrounds(bool remove) {
+  UpdateColors();
+  SetToggle(removeBackgroundsToggle, remove);
+}
+
+void CreativeTestCanvas::ShowPlayerTrackPoint(bool show) {
+  CheckCreativeTest();
+  if (!creativeTest) return;
+  showPlayerTrackPoint = show;
+  creativeTest->ShowPlayerTracking(show);
+}
+
+void CreativeTestCanvas::ShowThumbTrackPoint(bool show) {
+  CheckCreativeTest();
+  if (!creativeTest) return;
+  showThumbTrackPoint = show;
+  creativeTest->ShowThumbTracking(show);
+}
+
+void CreativeTestCanvas::ChangeSkinDecorEveryTwoLevel(bool on) {
+  Log::Info("ChangeSkinDecorEveryTwoLevel - _toggleIsOn : {}", on ? "True" : "False");
+  PreferenceArrays::SetBool("ChangeSkinDecorEveryTwoLevel", on);
+  Preferences::Save();
+}
+
 void CreativeTestCanvas::GreenScreen() {
-  SetField(topColorField, kGreen);
-  SetField(bottomColorField, kGreen);
-  if (overrideGradientColorsToggle) overrideGradientColorsToggle->SetIsOnWithoutNotify(true);
+  CheckCreativeTest();
+  if (creativeTest) {
+    SetField(topColorField, kGreen);
+    SetField(bottomColorField, kGreen);
+    topColor = bottomColor = Color{0, 1, 0, 1};
+    SetToggle(overrideGradientColorsToggle, true);
+    UpdateColors();
+  }
   HideFog(true);
-  if (hideFogToggle) hideFogToggle->SetIsOnWithoutNotify(true);
+  SetToggle(hideFogToggle, true);
+  RemoveBackgrounds(true);
 }
 
 void CreativeTestCanvas::Reset() {
-  if (overrideGradientColorsToggle) overrideGradientColorsToggle->SetIsOnWithoutNotify(false);
-  SetField(topColorField, kGreen);
-  SetField(bottomColorField, kGreen);
-  SetField(fogColorField, kGreen);
-  hideFog = false;
-  if (hideFogToggle) hideFogToggle->SetIsOnWithoutNotify(false);
+  CheckCreativeTest();
+  showPlayerTrackPoint = showThumbTrackPoint = hideFog = false;
+  SetToggle(showPlayerTrackPointToggle, false);
+  SetToggle(showThumbTrackPointToggle, false);
+  SetToggle(hideFogToggle, false);
+  if (creativeTest) {
+    creativeTest->ShowPlayerTracking(false);
+    creativeTest->ShowThumbTracking(false);
+  }
+  HideFog(false);
+  SetToggle(overrideBackgroundColorsToggle, false);
+  SetToggle(overrideGradientColorsToggle, false);
+  SetToggle(overridePlayerColorsToggle, false);
   if (creativeTestCamera) creativeTestCamera->Reset();
+  SetField(playerColorField, kPlayer);
+  SetField(opponentColorField, kOpponent);
+  GetAllColorsFromUI();
+  UpdatePlayerColors();
+  if (playerSizeSlider) playerSizeSlider->setValue(1);
+  if (opponentsSizeSlider) opponentsSizeSlider->setValue(1);
+  // The sky goes back to the level's own at once, not at the next colour change.
   UpdateColors();
 }
 
@@ -343,8 +546,15 @@ void CreativeTestCanvas::OnClickedPreviousLevel() {
 }
 
 void CreativeTestCanvas::OnClickedNextLevel() {
-  ++currentLevel;
+  currentLevel = std::max(currentLevel + 1, 1);
   ShowLevel();
+}
+
+void CreativeTestCanvas::EndRunningLevel() {
+  const Ref<IGameManager> game = FindComponent<IGameManager>();
+  if (!game) return;
+  game->setGameHasStarted(true);
+  game->OnGameOver("");
 }
 
 void CreativeTestCanvas::OnClickedApplyLevel() {
@@ -353,7 +563,8 @@ void CreativeTestCanvas::OnClickedApplyLevel() {
   } else if (CurrentLevel::instance()) {
     CurrentLevel::instance()->setCurrentLevel(currentLevel);
   }
-  if (const Ref<IGameManager> game = FindComponent<IGameManager>()) game->OnGameOver("creative level change");
+  EndRunningLevel();
+  Exit();
 }
 
 void CreativeTestCanvas::ActiavteAllABTests() {
@@ -361,12 +572,31 @@ void CreativeTestCanvas::ActiavteAllABTests() {
   for (const Ref<GlobalBool>& flag : LHABTests::instance()->GetRunningAbTest()) {
     if (flag) flag->Set(true);
   }
+  EndRunningLevel();
+  Scenes::Load(Scenes::active());
 }
+
+void CreativeTestCanvas::OnUnlockAllSkinsClicked() {
+  if (const Ref<Flags> flags = Flags::instance(); flags && flags->USE_SHOP_) flags->USE_SHOP_->Set(true);
+}
+
+void CreativeTestCanvas::OnCLickedButtonUnlockAllLevelSkin() {
+  Log::Info("CreativeTestCanvas - OnCLickedButtonUnlockAllLevelSkin");
+  PreferenceArrays::SetBool("OnCLickedButtonUnlockAllLevelSkin", true);
+  Preferences::Save();
+  // Outside a level there is no carousel; the stored switch unlocks the next one.
+  if (const Ref<SkinChoiceCanvas> carousel = FindComponent<SkinChoiceCanvas>(Inactive::Include)) {
+    carousel->UnlockAllSkins(true);
+  }
+}
+
+void CreativeTestCanvas::OnClickedAdd1Hour() { UICollectOfflineEarningsContainer::Add1Hour(); }
 
 void CreativeTestCanvas::OnClickedRaveloFrumoDebug() { DebuggerCanvas::TryToOpen(); }
 
 void CreativeTestCanvas::OnClickedButtonHideUI() {
   hideUI = !hideUI;
+  if (!hideUI) Init();
   const Ref<GlobalGameObject> uiCamera = LoadResource<GlobalGameObject>("values/UICamera");
   if (uiCamera && uiCamera->value) uiCamera->value->SetActive(!hideUI);
 }
@@ -374,6 +604,7 @@ void CreativeTestCanvas::OnClickedButtonHideUI() {
 void CreativeTestCanvas::OnGameManagerStarted() {
   // Each new level takes the overlay's look again, with the overlay itself out of the picture.
   CallAfter(this, 0.3f, [this] {
+    CheckCreativeTest();
     SUtil::EnableCG(canvasGroup);
     Init();
     SUtil::DisableCG(canvasGroup);

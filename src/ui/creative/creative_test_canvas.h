@@ -17,6 +17,7 @@ class Toggle;
 
 namespace zeppit {
 
+class CreativeTest;
 class CurrentLevel;
 
 /// Reads a colour as typed in the overlay: HTML notation, with or without "#". Empty text is no colour.
@@ -90,12 +91,29 @@ class CreativeTestCanvas : public LHBehaviour {
   void SaveAll();
   void Init();
   void UpdateColors();
+  void UpdatePlayerColors();
+  void GetAllColorsFromUI();
+  /// Finds the restyler of the running level and wakes it.
+  void CheckCreativeTest();
 
   void ChangeTopColor(const std::string& text);
   void ChangeBottomColor(const std::string& text);
   void ChangeFogColor(const std::string& text);
+  void ChangeBGColor(const std::string& text);
+  void ChangeGroundColor(const std::string& text);
+  void ChangeWallColor(const std::string& text);
+  void ChangeItemColor(const std::string& text);
+  void ChangeWaterColor(const std::string& text);
+  void ChangePlayerColor(const std::string& text);
+  void ChangeOpponentColor(const std::string& text);
   void OverrideGradientColors(bool on);
+  void OverrideBackgroundColors(bool on);
+  void OverridePlayerColors(bool on);
   void HideFog(bool hide);
+  void RemoveBackgrounds(bool remove);
+  void ShowPlayerTrackPoint(bool show);
+  void ShowThumbTrackPoint(bool show);
+  void ChangeSkinDecorEveryTwoLevel(bool on);
   void GreenScreen();
   void Reset();
   void OnClickedPreviousLevel();
@@ -103,32 +121,61 @@ class CreativeTestCanvas : public LHBehaviour {
   /// Sets the chosen level and ends the running one as lost, so that the next one is it.
   void OnClickedApplyLevel();
   void ActiavteAllABTests();
+  /// Opens the shop to the whole catalogue.
+  void OnUnlockAllSkinsClicked();
+  /// Every skin of the level's carousel, now and at later starts.
+  void OnCLickedButtonUnlockAllLevelSkin();
+  /// The offline earnings' clock an hour back, to try the popup.
+  void OnClickedAdd1Hour();
   void OnClickedRaveloFrumoDebug();
   void OnClickedButtonHideUI();
   void OnGameManagerStarted();
 
   std::optional<Color> topColor, bottomColor, fogColor;
   std::optional<Color> topColorSaved, bottomColorSaved;
+  // Held and saved for the captures' record; nothing in a level takes them yet.
+  std::optional<Color> playerColor, opponentColor, bgColor, groundColor, wallColor, itemColor, waterColor;
   int currentLevel = 1;
+  bool showPlayerTrackPoint = false;
+  bool showThumbTrackPoint = false;
   bool hideFog = false;
   bool hideUI = false;
+
+  Ref<CreativeTest> creativeTest;
 
   Ref<CreativeTestCamera> creativeTestCamera;
   Ref<Label> textLevel;
   Ref<TextField> topColorField;
   Ref<TextField> bottomColorField;
   Ref<TextField> fogColorField;
+  Ref<TextField> groundColorField;
+  Ref<TextField> playerColorField;
+  Ref<TextField> opponentColorField;
   Ref<Toggle> overrideGradientColorsToggle;
+  Ref<Toggle> overrideBackgroundColorsToggle;
+  Ref<Toggle> overridePlayerColorsToggle;
   Ref<Toggle> hideFogToggle;
+  Ref<Toggle> toggleFog;
+  Ref<Toggle> removeBackgroundsToggle;
+  Ref<Toggle> showPlayerTrackPointToggle;
+  Ref<Toggle> showThumbTrackPointToggle;
+  Ref<Toggle> overrideChangeSkinDecorEveryTwoLevels;
+  Ref<Slider> playerSizeSlider;
+  Ref<Slider> opponentsSizeSlider;
   Ref<CurrentLevel> _currentLevel;
   Ref<CanvasGroup> canvasGroup;
 
  private:
   void WhenCreated() override;
   void WhenEnabled() override;
+  void WhenDestroyed() override;
   bool GradientOverridden() const;
   void ShowLevel();
-  void ReadColorsFromFields();
+  /// The running level ends as lost, through the game's own game over.
+  void EndRunningLevel();
+
+  /// Whether this level's sky wears the overlay's colours.
+  bool skyPainted_ = false;
 };
 
 /// The tester's button that opens the overlay, making it the first time.

@@ -1,5 +1,7 @@
 #include "ui/rewards/ui_collect_reward_container.h"
 
+#include <algorithm>
+
 #include "framework/facades/lh_analytics.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/game/hooks.h"
@@ -102,6 +104,7 @@ float UICollectRewardContainer::wait() const {
 
 void UICollectRewardContainer::Show() {
   claimed = false;
+  paidAtOnce = false;
   ShowAmount();
   SpinRays();
   DOButtonsVisibility();
@@ -383,6 +386,7 @@ Routine UICollectRewardContainer::COAnimtext() {
   Log::Error(fmt::format("COIN1 = {}", multiplied));
   if (claimNumber >= 2) {
     if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->Add(multiplied);
+    paidAtOnce = true;
   }
   double start = Time::real();
   if (textCountCoins) {
@@ -398,7 +402,8 @@ Routine UICollectRewardContainer::COAnimtext() {
       co_await NextFrame();
     }
   }
-  if (textCountCoins) textCountCoins->setText(Plus(CoinsEarned()));
+  // The count settles on what the video paid, not on the level's own coins.
+  if (textCountCoins) textCountCoins->setText(Plus(multiplied));
   co_await NextFrame();
   DOAnimCoinsUI();
 }
@@ -420,9 +425,12 @@ void UICollectRewardContainer::DOAnimCoinsUI() {
   if (const Ref<RewardManager> manager = RewardManager::instance(); !target && manager) {
     target = manager->coinDestination;
   }
+  // After a video the wallet holds the whole reward already: a crediting flight would pay the level's coins a
+  // second time, six times them in all where the button promised five.
+  const int shown =
+      paidAtOnce ? std::clamp(CoinsEarned() * claimNumber, 1, RewardManager::kMostIcons) : RewardManager::kMostIcons;
   RewardManager::SpawnUICoins(rewardIcon ? rewardIcon->rectTransform() : rectTransform(), target, target,
-                              {this, &UICollectRewardContainer::LoadNextLevel}, false, true, RewardManager::kMostIcons,
-                              1.0f);
+                              {this, &UICollectRewardContainer::LoadNextLevel}, false, !paidAtOnce, shown, 1.0f);
 }
 
 void UICollectRewardContainer::LoadNextLevel() {

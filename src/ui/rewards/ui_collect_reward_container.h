@@ -97,6 +97,8 @@ class UICollectRewardContainer : public UIPanelContainer {
   std::vector<Tween> delayedCallList;
   /// Set by the first claim of a box, so that a late video pays nothing more.
   bool claimed = false;
+  /// Set once a video has paid the multiplied coins, so that the flight after it only shows them landing.
+  bool paidAtOnce = false;
 };
 
 }  // namespace zeppit

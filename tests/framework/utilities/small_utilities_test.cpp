@@ -1,5 +1,9 @@
 #include "framework/utilities/extension_methods.h"
+#include "framework/utilities/path_util.h"
 #include "framework/utilities/timer.h"
+#include "framework/utilities/type_names.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/data_folder.h"
 #include "support/playtest.h"
 #include "support/runtime_test.h"
 
@@ -127,6 +131,62 @@ TEST_F(SmallUtilities, ATimerDisposedWhileItStopsOrGoneWhileStepsRunIsLeftAlone)
   TimeManager::Step(0.1f);
   TimeManager::Step(0.1f);
   EXPECT_EQ(TimeManager::count(), 1u);
+}
+
+struct Sample {};
+template <class A, class B>
+struct Pair {};
+
+TEST(FriendlyTypeNames, AreShortAndNameTheArgumentsOfTemplates) {
+  EXPECT_EQ(TypeExtension::FriendlyName<int>(), "Int32");
+  EXPECT_EQ(TypeExtension::FriendlyName<std::vector<int>>(), "List[Int32]");
+  EXPECT_EQ(TypeExtension::FriendlyName<Sample>(), "Sample");
+  EXPECT_EQ((TypeExtension::FriendlyName<std::map<std::string, std::vector<Sample>>>()),
+            "Dictionary[String,List[Sample]]");
+  EXPECT_EQ((TypeExtension::FriendlyName<Pair<float, Pair<bool, double>>>()), "Pair[Single,Pair[Boolean,Double]]");
+}
+
+TEST(UtilityPaths, LieInTheDataAndContentFoldersWithForwardSlashes) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("zeppit-paths-{}", getpid());
+  DataFolder::Open(folder);
+  const std::string data = folder.generic_string();
+  EXPECT_EQ(PathUtil::GetDocumentFilePath("save.json"), data + "/save.json");
+  EXPECT_EQ(PathUtil::GetDocumentFolderPath(), data + "/");
+  EXPECT_EQ(PathUtil::GetTemporaryCacheFilePath("maps\\big.png"), data + "/cache/maps/big.png");
+  EXPECT_EQ(PathUtil::GetApplicationFilePath("a"), PathUtil::GetTemporaryCacheFilePath("a"));
+  DataFolder::Close();
+  std::filesystem::remove_all(folder);
+
+  Content::Open({SourceFolder() / "content"});
+  EXPECT_EQ(PathUtil::GetStreamingAssetsPath(), (SourceFolder() / "content").generic_string());
+  EXPECT_EQ(PathUtil::GetStreamingAssetsFilePath("sdk.json"), (SourceFolder() / "content/sdk.json").generic_string());
+}
+
+TEST_F(SmallUtilities, TintsGoToOneRendererAndBoxesHoldWhatIsShown) {
+  const Ref<SceneObject> pair = Spawn(R"(
+name: Pair
+children:
+  - {name: Left, position: [-2, 0], components: [{MeshRenderer: {mesh: quad, material: {Material: {_Color: sky}}}}]}
+  - {name: Right, position: [3, 1], components: [{MeshRenderer: {mesh: quad, material: {Material: {_Color: sky}}}}]}
+  - {name: Off, position: [20, 0], components: [{MeshRenderer: {mesh: quad, enabled: false}}]}
+  - {name: Hidden, active: false, position: [-20, 0], components: [{MeshRenderer: {mesh: quad}}]})");
+  const Bounds box = Internal::GameUtils::GetBounds(pair);
+  EXPECT_LT(glm::distance(box.min(), Vector3(-2.5f, -0.5f, 0)), 1e-4f);
+  EXPECT_LT(glm::distance(box.max(), Vector3(3.5f, 1.5f, 0)), 1e-4f);
+  EXPECT_EQ(Internal::GameUtils::GetBounds(nullptr), Bounds{});
+  EXPECT_EQ(Internal::GameUtils::GetBounds(Spawn("name: Empty")), Bounds{});
+
+  const Ref<Renderer> left = pair->transform()->Find("Left")->GetComponent<Renderer>();
+  const Ref<Renderer> right = pair->transform()->Find("Right")->GetComponent<Renderer>();
+  left->propertyBlock.SetFloat("_Gloss", 0.5f);
+  MaterialPropertyBlockUtils::UpdatePropertyBlockColor(left, kRed);
+  MaterialPropertyBlockUtils::UpdatePropertyBlockColor(right, kWhite);
+  MaterialPropertyBlockUtils::UpdatePropertyBlockColor(nullptr, kRed);
+  EXPECT_EQ(left->propertyBlock.GetColor("_Color"), kRed);
+  EXPECT_EQ(left->propertyBlock.GetFloat("_Gloss"), 0.5f);
+  EXPECT_FALSE(right->propertyBlock.HasProperty("_Gloss"));
+  EXPECT_EQ(left->sharedMaterial()->color(), right->sharedMaterial()->color());
 }
 
 using TimerPlaytest = Playtest;

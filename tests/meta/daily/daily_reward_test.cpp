@@ -71,11 +71,10 @@ int Pref(const nlohmann::json& state, const char* key) { return state["prefs"]["
 
 constexpr const char* kToTheGifts =
     "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4\nwait 1.5\nclick Gifts\nwait 1";
-/// Without the map the game starts in a level, whose gift button leads to the home screen's gift page.
-constexpr const char* kFromALevel =
+/// Without the map the game starts in a level, whose gift button opens the chests over the level.
+constexpr const char* kInALevel =
     "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1\n"
-    "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1\nuntil button Gift\nclick Gift\n"
-    "until scene 4\nwait 1.5";
+    "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1\nuntil phase waiting\nuntil button Gift";
 
 class DailyTwoDays : public testing::TestWithParam<const char*> {
  protected:
@@ -89,7 +88,11 @@ class DailyTwoDays : public testing::TestWithParam<const char*> {
     ReplaceFile(file, R"({"publisher": {"records": {"ABTestList": null}}})");
     return file;
   }
-  const char* ToTheGifts() const { return std::string(GetParam()) == "defaults" ? kFromALevel : kToTheGifts; }
+  bool InALevel() const { return std::string(GetParam()) == "defaults"; }
+  /// Opens the chests from the home screen's gift page, or over the level where the game starts without the map.
+  std::string OpenThePanel() const {
+    return InALevel() ? std::string(kInALevel) + "\nclick Gift" : std::string(kToTheGifts) + "\nclick Open";
+  }
   std::string SaveText() const { return ReadFile(saves.path() / DailyRewardManager::kSaveFile).value_or(""); }
 
   TemporaryFolder saves;
@@ -98,8 +101,7 @@ class DailyTwoDays : public testing::TestWithParam<const char*> {
 TEST_P(DailyTwoDays, OneFreeChestADayMoreForAVideoAndTheGridSurvivesARestart) {
   {
     GameProcess game(Arguments("2030-01-15T12:00:00"));
-    game.Do(ToTheGifts());
-    nlohmann::json state = game.Do("click Open\nwait 1\nstate");
+    nlohmann::json state = game.Do(OpenThePanel() + "\nwait 1\nstate");
     EXPECT_THAT(state["texts"], Contains("Pick a chest!"));
     ASSERT_EQ(Chests(state).size(), 9u) << state;
     EXPECT_EQ(Pref(state, "dailyFree"), 1);
@@ -119,14 +121,19 @@ TEST_P(DailyTwoDays, OneFreeChestADayMoreForAVideoAndTheGridSurvivesARestart) {
     EXPECT_THAT(state["texts"], Contains("Pick a chest!"));
     state = game.Do(TapOn(Chests(state)[1]) + "\nwait 2\nstate");
     EXPECT_EQ(Pref(state, "RaveloBoosterCountFREEZE"), 5);
-    game.Do("click NoThanks\nwait 1");
+    state = game.Do("click NoThanks\nwait 1\nstate");
+    if (InALevel()) {
+      // The level waited under the panel: the taps on its chests played nothing, and its buttons are back.
+      EXPECT_EQ(state["phase"], "waiting");
+      EXPECT_TRUE(state["balloons"].empty());
+      EXPECT_THAT(Names(state), Contains("Gift"));
+    }
     ASSERT_EQ(game.Finish(), 0) << game.log();
   }
   {
     // Later the same day: the same grid, its two chests open, and no free one.
     GameProcess game(Arguments("2030-01-15T20:00:00"));
-    game.Do(ToTheGifts());
-    nlohmann::json state = game.Do("click Open\nwait 2.5\nstate");
+    nlohmann::json state = game.Do(OpenThePanel() + "\nwait 2.5\nstate");
     EXPECT_THAT(state["texts"], Contains("Come back tomorrow for a free chest"));
     EXPECT_THAT(Names(state), Contains("NoThanks"));
     ASSERT_EQ(Chests(state).size(), 9u);
@@ -139,8 +146,7 @@ TEST_P(DailyTwoDays, OneFreeChestADayMoreForAVideoAndTheGridSurvivesARestart) {
   {
     // The next day: a fresh grid and a free chest.
     GameProcess game(Arguments("2030-01-16T09:00:00"));
-    game.Do(ToTheGifts());
-    nlohmann::json state = game.Do("click Open\nwait 1\nstate");
+    nlohmann::json state = game.Do(OpenThePanel() + "\nwait 1\nstate");
     EXPECT_THAT(state["texts"], Contains("Pick a chest!"));
     EXPECT_EQ(Pref(state, "dailyFree"), 1);
     EXPECT_THAT(SaveText(), Not(testing::HasSubstr("#1")));
@@ -214,7 +220,7 @@ TEST(DailyBenchDefaults, WithDailyGiftsOffTheMarkHides) {
   const fs::path sdk = saves.path() / "defaults.json";
   ASSERT_FALSE(ReplaceFile(sdk, R"({"publisher": {"records": {"ABTestList": null}}})"));
   GameProcess game({"--data-dir", saves.path(), "--sdk", sdk, "--content", Overlay("daily_bench")});
-  game.Do(kFromALevel);
+  game.Do(std::string(kInALevel) + "\nclick Store\nuntil scene 4\nwait 1.5");
   const nlohmann::json texts = game.Do("state")["texts"];
   EXPECT_THAT(texts, Contains("DAY"));
   EXPECT_THAT(texts, Not(Contains("DAILY ON")));

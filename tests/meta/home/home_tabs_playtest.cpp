@@ -50,13 +50,30 @@ TEST_F(HomeTabsPlaytest, TheTabsTurnThePagesAndThePagesRaiseTheirTabs) {
   EXPECT_TRUE(ExitGameManager::pageIdx3);
 }
 
-TEST_F(HomeTabsPlaytest, ALevelsGiftButtonOpensTheHomeOnItsPage) {
+TEST_F(HomeTabsPlaytest, TheGearOverEveryPageOpensTheMenusSettings) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4\nwait 1.5\nclick Ranks\nwait 1\nclick "
+     "Settings\nwait 1");
+  std::vector<std::string> names;
+  for (const auto& button : Field("buttons")) names.push_back(button["name"]);
+  // The panel covers the page: its own buttons answer, the tabs do not.
+  EXPECT_THAT(names, Contains("Privacy"));
+  EXPECT_THAT(names, testing::Not(Contains("Map")));
+  const nlohmann::json sound = Field("buttons")[1];
+  ASSERT_EQ(sound["name"], "Switch");
+  Do("tap " + std::to_string(sound["x"].get<double>()) + " " + std::to_string(sound["y"].get<double>()) + "\nwait 0.5");
+  EXPECT_EQ(Field("prefs")["int"]["ButtonSound"], 0);
+  Do("click Close\nwait 1\nclick Map\nwait 1\nclick Settings\nwait 1");
+  EXPECT_EQ(Page(), 3);
+  EXPECT_THAT(Texts(), Contains("SETTINGS"));
+}
+
+TEST_F(HomeTabsPlaytest, ALevelsStoreButtonOpensTheHomeOnItsPage) {
   // The shrink booster has been presented, so that no popup stands over the level.
   Do("pref int RaveloBoosterTutoSHRINK 1");
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4\nwait 1\nclick PLAY\nuntil scene 3\nwait 1");
-  Do("until button Gift\nclick Gift\nuntil scene 4\nwait 1.5");
-  EXPECT_EQ(Page(), 4);
-  EXPECT_EQ(RaisedTab(), 4);
+  Do("until button Store\nclick Store\nuntil scene 4\nwait 1.5");
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(RaisedTab(), 2);
   EXPECT_EQ(ExitGameManager::noremalEnterMain, 0);
   EXPECT_FALSE(ExitGameManager::pageIdx3);
 }

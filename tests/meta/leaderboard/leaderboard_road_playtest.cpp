@@ -1,4 +1,5 @@
 // The leaderboard on the road of every level: the shipped game, won by touches.
+#include "framework/flags/ab_test_handler_so.h"
 #include "meta/leaderboard/fake_leaderboard.h"
 #include "meta/leaderboard/leaderboard_layout.h"
 #include "platform/storage/preferences.h"
@@ -9,15 +10,20 @@ namespace {
 
 using testing::Contains;
 
-class LeaderboardRoad : public Playtest {
+/// The shipped tuning, or the record's built-in defaults, under which a level opens the game and there is no map.
+class LeaderboardRoad : public Playtest, public testing::WithParamInterface<bool> {
  protected:
+  LeaderboardRoad() {
+    if (GetParam()) Do(R"(sdk '{"publisher": {"records": {"ABTestList": null}}}')");
+  }
   static int StoredRank() { return Preferences::GetInt("LeaderboardPlayerRank", -1); }
   std::vector<std::string> Texts() { return Field("texts"); }
   int CoinsOfTheLevel() { return std::stoi(Texts().at(0)); }
 };
 
-TEST_F(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKeepsTheRank) {
+TEST_P(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKeepsTheRank) {
   Do("until phase waiting 30\nwin\nuntil text #1000 10");
+  EXPECT_EQ(Flags::SAGA_MAP(), !GetParam());
   EXPECT_THAT(Texts(), Contains("#1000"));
   EXPECT_THAT(Texts(), Contains("你"));
   Do("wait 10");
@@ -45,6 +51,9 @@ TEST_F(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKee
   EXPECT_EQ(StoredRank(), rank);
   EXPECT_EQ(CumulatedScore::cumulatedScore(), score);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tunings, LeaderboardRoad, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Defaults" : "Shipped"; });
 
 }  // namespace
 }  // namespace zeppit

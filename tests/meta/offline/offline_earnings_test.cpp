@@ -51,7 +51,7 @@ TEST(OfflineRestart, WithoutTheMapThePopupOpensByItselfAtTheNextStart) {
   const std::string toHome =
       "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1\n"
       "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1\npref int RaveloIncrementalLevelEARNINGS 2\nuntil button "
-      "Gift\nclick Gift\nuntil scene 4\nwait 1.5";
+      "Store\nclick Store\nuntil scene 4\nwait 1.5";
   {
     GameProcess game({"--data-dir", saves.path(), "--sdk", sdk, "--date", "2030-01-15T09:00:00"});
     game.Do(toHome);

@@ -102,6 +102,32 @@ TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
   EXPECT_THAT(state["texts"], Not(Contains("BARGAIN")));
 }
 
+/// The start-of-level offer, which the shipped tuning keeps off, turned on.
+class StartOffer : public Playtest {
+ protected:
+  StartOffer() : Playtest("start_offer") {}
+};
+
+TEST_F(StartOffer, AVideoOnALevelsStartScreenBuysAStepOfMovesOnceALevel) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1");
+  Do("until scene 4\nwait 1.5\nclick PLAY\nuntil phase waiting\nwait 1.5");
+  EXPECT_EQ(Field("moves"), 12);
+  Do("click Offer\nwait 2");
+  nlohmann::json state = Do("state");
+  EXPECT_EQ(state["moves"], 13);
+  EXPECT_EQ(Pref(state, "RaveloIncrementalLevelMOVES"), 1);
+  EXPECT_THAT(ErrorOf("click Offer"), testing::HasSubstr("hidden"));
+
+  // The next level offers it again.
+  Do("win\nuntil button NEXT 15\nclick NEXT");
+  PassSkinPopup([this] { return Field("phase") != "won"; });
+  Do("until phase waiting 30\nwait 1.5");
+  const int moves = Field("moves");
+  Do("click Offer\nwait 2");
+  EXPECT_EQ(Field("moves"), moves + 1);
+  EXPECT_EQ(Pref(Do("state"), "RaveloIncrementalLevelMOVES"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tunings, StorePlay, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Defaults" : "Shipped"; });
 

@@ -60,5 +60,13 @@ TEST_F(CaptureOverlay, ItsChoicesOutliveTheRun) {
   EXPECT_FALSE(Overlay()->canvasGroup->object()->activeSelf());
 }
 
+TEST_F(CaptureOverlay, OutsideALevelTheSkinUnlockIsOnlyRemembered) {
+  Do("pref int OnCLickedButtonUnlockAllLevelSkin 1\nwait 1\nclick UnlockSkins\nclick Exit\nwait 0.2");
+  Overlay()->Show();
+  Do("wait 0.2");
+  EXPECT_EQ(Field("prefs")["int"]["OnCLickedButtonUnlockAllLevelSkin"], 1);
+  EXPECT_EQ(Field("faults"), 0);
+}
+
 }  // namespace
 }  // namespace zeppit

@@ -119,5 +119,22 @@ TEST_F(DebugScreenByTouch, ElevenTapsOnTheContactLineOpenTheDebugScreenWithTheCh
   EXPECT_EQ(Field("faults").get<int>(), 0);
 }
 
+TEST_F(DebugScreenByTouch, TheSettingsTitleHidesAGestureThatANewLevelStartsAgain) {
+  const auto taps = [this](const char* button, int count) {
+    for (int i = 0; i < count; ++i) Do(fmt::format("click {}", button));
+  };
+  Do("until phase waiting\nclick Settings\nwait 0.5");
+  taps("Right", 5);
+  Do("click Done\nwait 0.3\nlose\nadvance\nclick Settings\nwait 0.5");
+  taps("Left", 6);
+  Do("wait 0.5");
+  EXPECT_FALSE(Shows("Cohort")) << "the right taps were in the level before";
+  taps("Right", 5);
+  taps("Left", 6);
+  Do("wait 0.5");
+  EXPECT_TRUE(Shows("Cohort"));
+  EXPECT_EQ(Field("faults").get<int>(), 0);
+}
+
 }  // namespace
 }  // namespace zeppit

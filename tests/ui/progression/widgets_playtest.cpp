@@ -40,6 +40,13 @@ TEST_F(ProgressionWidgets, AGearFoldsItsColumnOutAndAwayAgain) {
   EXPECT_TRUE(Reachable("Sound"));
   // An open column is drawn over everything else.
   EXPECT_GE(FindObject("Options/Column/Vibration")->GetComponent<Canvas>()->sortingOrder(), 30000);
+  // The sounds toggle starts off, and keeps what it is turned to.
+  EXPECT_FALSE(FindObject("Options/Column/Sound/On", Inactive::Include)->activeSelf());
+  Do("click Sound\nwait 0.2");
+  EXPECT_TRUE(FindObject("Options/Column/Sound/On", Inactive::Include)->activeSelf());
+  EXPECT_FALSE(FindObject("Options/Column/Sound/Off", Inactive::Include)->activeSelf());
+  EXPECT_EQ(Field("prefs")["int"]["SoundsIsOn"], 1);
+  Look("options-sound-on");
   Do("click Gear\nwait 0.1\nclick Gear\nwait 0.5");
   EXPECT_EQ(Group("Options/Column/Vibration")->alpha(), 1);
   Do("click Gear\nwait 0.5");

@@ -10,7 +10,12 @@ namespace {
 
 class Feedback : public RuntimeTest {
  protected:
-  Ref<MenuManagerSettings> settings = LoadResource<MenuManagerSettings>("menu/MenuSettings");
+  // The shipped settings let buttons pulse; these start with the pulse off.
+  Ref<MenuManagerSettings> settings = [] {
+    const Ref<MenuManagerSettings> loaded = LoadResource<MenuManagerSettings>("menu/MenuSettings");
+    loaded->animScaleButton = false;
+    return loaded;
+  }();
   Ref<SceneObject> pressed = Spawn(R"(
 rect: {}
 components: [Canvas]
@@ -50,7 +55,7 @@ TEST_F(Feedback, ASquashCutShortByAReloadOrAnExitLeavesTheButtonWhole) {
 
 TEST_F(Feedback, ButtonsPulseOnlyWhereTheSettingsAskAndRestWhenHidden) {
   RunSeconds(0.5);
-  EXPECT_EQ(pulse->transform()->localScale().x, 3) << "off by default";
+  EXPECT_EQ(pulse->transform()->localScale().x, 3) << "off while the settings say so";
 
   settings->animScaleButton = true;
   pulse->SetActive(false);

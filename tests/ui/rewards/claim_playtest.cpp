@@ -142,7 +142,7 @@ class ClaimWithoutTheMovesRule : public Claim {
   }
 };
 
-TEST_F(ClaimWithoutTheMovesRule, FliesTheCoinsInOnceOrSixTimesOverForAVideo) {
+TEST_F(ClaimWithoutTheMovesRule, FliesTheCoinsInOnceOrFiveTimesOverForAVideo) {
   Do("pref int Ravelo.Currency.Current 100");
   WinWith(12);
   Do("click Next\nwait 1.2");
@@ -152,12 +152,22 @@ TEST_F(ClaimWithoutTheMovesRule, FliesTheCoinsInOnceOrSixTimesOverForAVideo) {
   LeaveForTheNextLevel(2);
   EXPECT_EQ(Wallet(), 112);
 
-  // Five times the coins at once, and then the coins themselves fly in.
+  // Five times the coins at once, as the button says; the coins that fly in after it are those already paid.
   WinWith(10);
+  EXPECT_THAT(Field("texts"), testing::Contains(testing::HasSubstr("50")));
   Watch();
   EXPECT_EQ(Wallet(), 162);
+  Do("wait 1.5");
+  EXPECT_THAT(Field("texts"), testing::Contains("+50"));
+  Look("claim-video-flight");
   LeaveForTheNextLevel(3);
-  EXPECT_EQ(Wallet(), 172);
+  EXPECT_EQ(Wallet(), 162);
+
+  // And the plain claim still pays once after a video.
+  WinWith(7);
+  Do("click Next");
+  LeaveForTheNextLevel(4);
+  EXPECT_EQ(Wallet(), 169);
 }
 
 class ClaimWithTheWheel : public Claim {
