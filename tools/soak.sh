@@ -159,6 +159,8 @@ run_one() {
     try win
     [[ $(jq -r .ok <<<"$answer") == true ]] && break
     [[ $set == inverted && $(jq -r .error <<<"$answer") == *lost* ]] && break
+    # A press of the monkey's on the home screen may still take the game there after the level has opened.
+    [[ $(jq -r .error <<<"$answer") == *'phase "home"'* ]] && continue
     [[ $(jq -r .error <<<"$answer") == *lost* ]] || fail "\"win\" answered $(jq -r .error <<<"$answer")"
   done
   [[ $set == inverted || $(jq -r .phase <<<"$answer") == won ]] || fail "the last level ended $(jq -r .phase <<<"$answer")"

@@ -80,9 +80,14 @@ TEST_F(PlayedLevel, TheFirstLevelIsWonByTouchesAndTheSecondIsAZoomingStackOfFour
   // The camera shows the stack from its top and comes down to the first section, at its own size.
   const Transform* rig = MainCameraParent::instance->transform();
   EXPECT_GT(rig->localScale().x, 1.25f);
+  // The backdrop stays behind the sections at every zoom, never between them and the eye.
+  const Ref<SceneObject> backdrop = FindObject("Backdrop");
+  ASSERT_TRUE(backdrop);
+  EXPECT_GT(backdrop->transform()->position().z, 1);
   Do("wait 5");
   EXPECT_FLOAT_EQ(rig->localScale().x, 1);
   EXPECT_NEAR(rig->position().y, 0, 1e-3);
+  EXPECT_GT(backdrop->transform()->position().z, 1);
   const json locks = Field("locks");
   ASSERT_EQ(locks.size(), 4);
   for (std::size_t i = 1; i < locks.size(); ++i) EXPECT_GT(locks[i].get<int>(), locks[i - 1].get<int>()) << i;

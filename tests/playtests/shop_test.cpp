@@ -257,10 +257,14 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   Do("wait 3");
   EXPECT_THAT(Field("texts"), Contains("COLORS"));
   EXPECT_THAT(ErrorOf("click CloseViewer"), testing::HasSubstr("CloseViewer"));
+  const auto sparkleAlpha = [] { return FindComponent<SpriteRenderer>(Inactive::Include)->color().a; };
+  EXPECT_EQ(sparkleAlpha(), 0);
   Do("click Unlock\nwait 0.5");
   EXPECT_TRUE(Shop::GetLockedItems().empty());
+  EXPECT_EQ(sparkleAlpha(), 1);
   // The lock button waits for the A/B flags, which this scene has no handler to set.
   Do("click CloseViewer\nwait 0.5");
+  EXPECT_EQ(sparkleAlpha(), 0);
   EXPECT_THAT(ErrorOf("click Lock"), testing::HasSubstr("hidden"));
   ABTestHandlerInterface::isInit = true;
   Do("wait 0.1\nclick Lock\nwait 0.5");

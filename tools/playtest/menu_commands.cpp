@@ -34,10 +34,13 @@ std::string Lower(std::string_view text) {
 
 /// An open chest shows what it held; only a closed one, with no label, is still a pick.
 constexpr std::string_view kChest = "Chest";
+/// Free rewards are claimed by buttons of this name; the store's bargain claims for a video under the same label.
+constexpr std::string_view kClaim = "Claim";
 
 bool Names(const ReachableButton& button, std::string_view wanted) {
   if (wanted == kChest && !button.label.empty()) return false;
   const std::string lowered = Lower(wanted);
+  if (wanted == kClaim) return Lower(button.control->name()) == lowered;
   return Lower(button.control->name()) == lowered || Lower(button.label) == lowered;
 }
 

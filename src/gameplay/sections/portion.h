@@ -11,6 +11,9 @@ class Material;
 }  // namespace platform
 
 namespace zeppit {
+namespace spline {
+class MeshAlongSplineV2;
+}  // namespace spline
 
 class BezierCurve;
 class Level;
@@ -43,6 +46,14 @@ class Portion : public Component {
  private:
   void MeasureCurve(float precision);
   void ShiftLane(float xOffset);
+  /// Gives the ground strips the shared looks and width, swaps in the round or lane ground, and builds every strip.
+  void BuildGroundStrips(bool isPlayer, float groundScale, int numberOfOpponents);
+  /// An opponent's strip becomes a bare lane with a copy beside it that carries the rails.
+  void BuildRails(spline::MeshAlongSplineV2& strip);
+  /// Gives the rails the shared meshes and materials that replace theirs, and bends them anew.
+  void SwapBentMeshes();
+  /// Moves what stands along the curve out with the wider ground.
+  void WidenObjectsAlongCurve(float groundScale);
 
   std::vector<BezierPosPtr> _bezierPoints;
   /// Added to the objects along the curve when the ground is widened or narrowed.

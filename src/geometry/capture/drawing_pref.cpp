@@ -1,6 +1,7 @@
 #include "geometry/capture/drawing_pref.h"
 
 #include "framework/values/preference_arrays.h"
+#include "geometry/curves/gizmos.h"
 #include "platform/storage/preferences.h"
 
 namespace zeppit {
@@ -38,6 +39,16 @@ void DrawingPref::Describe(Type<DrawingPref>& type) {
       .Field("_useRaveloBinaryPrefs", &DrawingPref::_useRaveloBinaryPrefs)
       .Field("_drawingBinaryPref", &DrawingPref::_drawingBinaryPref);
   type.Operation("EraseDrawingPref", &DrawingPref::EraseDrawingPref);
+}
+
+void DrawingPref::DrawGizmos() const {
+  std::vector<Vector3> outline;
+  for (const Vector2& point : pointList) outline.push_back(transform()->TransformPoint(ToVector3(point)));
+  Gizmos::DrawPolyline(outline, gizmoColor, loop);
+}
+
+void DrawingPref::LateInFrame() {
+  if (Gizmos::shown()) DrawGizmos();
 }
 
 void SOGizmosPrefs::Describe(Type<SOGizmosPrefs>& type) {

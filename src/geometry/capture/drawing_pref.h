@@ -34,6 +34,8 @@ class DrawingPref : public Component {
   /// Loads the drawing, when the preferences hold one, and gives its outline.
   const std::vector<Vector2>& GetDrawing();
   void EraseDrawingPref();
+  /// The outline, joined up when `loop` is set, in `gizmoColor`, for this frame.
+  void DrawGizmos() const;
 
   static std::vector<float> ConvertV2ArrayToFloatArray(const std::vector<Vector2>& points);
   /// A last odd float is left out.
@@ -52,6 +54,7 @@ class DrawingPref : public Component {
   std::optional<DrawingBinaryPref> _drawingBinaryPref;
 
  private:
+  void LateInFrame() override;
   std::string Key(std::string_view suffix) const { return drawingName + std::string(suffix); }
 };
 

@@ -5,6 +5,7 @@
 
 #include "geometry/curves/bezier_node.h"
 #include "geometry/curves/curve_sketch.h"
+#include "geometry/curves/gizmos.h"
 #include "platform/math/text.h"
 #include "platform/render/effects/ribbons.h"
 #include "platform/render/renderer.h"
@@ -197,6 +198,32 @@ void BezierCurve::LayPrefab(const SceneObject& prefab, float distance, Transform
 
 void BezierCurve::RemoveSpawnPrefabs() {
   for (SceneObject* copy : std::exchange(spawnedPrefabs, {})) Destroy(copy);
+}
+
+void BezierCurve::LateInFrame() {
+  if (Gizmos::shown()) DrawGizmos();
+}
+
+void BezierCurve::DrawGizmos() const {
+  constexpr Color kCurve = ColorFromBytes(0x3F, 0xB4, 0xFF), kNormal = ColorFromBytes(0xFF, 0xC5, 0x3D);
+  constexpr Color kHandle = ColorFromBytes(0xA0, 0x6B, 0xFF);
+  constexpr float kNormalLength = 0.25f, kDash = 0.05f, kNodeRadius = 0.08f;
+  const Transform& at = *transform();
+  std::vector<Vector3> line;
+  for (const BezierPosPtr& sample : bezierPosList) {
+    const Vector3 point = at.TransformPoint(sample->position);
+    line.push_back(point);
+    Gizmos::DrawLine(point, point + at.TransformDirection(sample->normal) * kNormalLength, kNormal);
+  }
+  Gizmos::DrawPolyline(line, kCurve, loop);
+  for (const BezierNodeInfoPtr& node : bezierNodesInfo) {
+    if (!node) continue;
+    const Vector3 position = at.TransformPoint(node->localPosition);
+    Gizmos::DrawWireSphere(position, kNodeRadius, kHandle);
+    for (const Vector3& handle : {node->startControlPointLocalPos, node->endControlPointLocalPos}) {
+      Gizmos::DrawDashed(position, at.TransformPoint(handle), kDash, kHandle);
+    }
+  }
 }
 
 void BezierCurve::UpdateLineRenderer() {

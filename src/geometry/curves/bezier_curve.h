@@ -99,6 +99,9 @@ class BezierCurve : public Component {
   void RemoveSpawnPrefabs();
   bool IsPrefabListOK() const { return !spawnPrefabList.empty(); }
   void UpdateLineRenderer();
+  /// The sampled curve, each sample's normal, and each node's handles dashed, for this frame. Drawn every frame while
+  /// the guides are on.
+  void DrawGizmos() const;
 
   // The mathematics of one segment.
 
@@ -189,6 +192,7 @@ class BezierCurve : public Component {
   };
 
   Routine BeforeFirstFrame() override;
+  void LateInFrame() override;
   void LinkNodesIntoSegments();
   void ParseSpacingPattern();
   /// Without the spacings that are too fine to sample; never empty.

@@ -1,7 +1,7 @@
 #include "geometry/curves/closest_bezier_point.h"
 
 #include "geometry/curves/bezier_curve.h"
-#include "platform/render/graphics.h"
+#include "geometry/curves/gizmos.h"
 
 namespace zeppit {
 namespace {
@@ -43,7 +43,11 @@ void ClosestBezierPoint::Describe(Type<ClosestBezierPoint>& type) {
 }
 
 void ClosestBezierPoint::DrawGizmos() const {
-  for (const Line& line : GizmoLines()) Graphics::DebugLine(line.from, line.to, line.color);
+  for (const Line& line : GizmoLines()) Gizmos::DrawLine(line.from, line.to, line.color);
+}
+
+void ClosestBezierPoint::LateInFrame() {
+  if (Gizmos::shown()) DrawGizmos();
 }
 
 std::vector<ClosestBezierPoint::Line> ClosestBezierPoint::GizmoLines() const {

@@ -24,6 +24,9 @@ class ClosestBezierPoint : public Component {
   std::vector<Line> GizmoLines() const;
 
   std::vector<Ref<BezierCurve>> bezierCurveList;
+
+ private:
+  void LateInFrame() override;
 };
 
 }  // namespace zeppit

@@ -1,6 +1,7 @@
 #include "geometry/curves/gizmo_object.h"
 
 #include "geometry/curves/bezier_curve.h"
+#include "geometry/curves/gizmos.h"
 
 namespace zeppit {
 
@@ -25,6 +26,35 @@ bool GizmoObject::IsGizmoSphere() const {
 
 bool GizmoObject::IsGizmoCube() const { return gizmoType == GIZMO_TYPE::CUBE || gizmoType == GIZMO_TYPE::WIRE_CUBE; }
 bool GizmoObject::IsGizmoDisc() const { return gizmoType == GIZMO_TYPE::DISC || gizmoType == GIZMO_TYPE::WIRE_DISC; }
+
+void GizmoObject::DrawGizmo() const {
+  const Vector3 at = transform()->TransformPoint(pos + center);
+  const Vector3 facing = transform()->TransformDirection(normal);
+  switch (gizmoType) {
+    case GIZMO_TYPE::SPHERE:
+      Gizmos::DrawSphere(at, radius, color);
+      break;
+    case GIZMO_TYPE::WIRE_SPERE:
+      Gizmos::DrawWireSphere(at, radius, color);
+      break;
+    case GIZMO_TYPE::CUBE:
+      Gizmos::DrawCube(at, cubeSize, color);
+      break;
+    case GIZMO_TYPE::WIRE_CUBE:
+      Gizmos::DrawWireCube(at, cubeSize, color);
+      break;
+    case GIZMO_TYPE::DISC:
+      Gizmos::DrawDisc(at, facing, radius, color);
+      break;
+    case GIZMO_TYPE::WIRE_DISC:
+      Gizmos::DrawWireDisc(at, facing, radius, color);
+      break;
+  }
+}
+
+void GizmoObject::LateInFrame() {
+  if (!hideGizmo && (Gizmos::shown() || drawGizmoInPlayMode)) DrawGizmo();
+}
 
 void BezierStartEndPos::Describe(Type<BezierStartEndPos>& type) {
   type.Base<GizmoObject>()

@@ -19,6 +19,8 @@ class GizmoObject : public Component {
   bool IsGizmoCube() const;
   /// The kinds that use `normal`.
   bool IsGizmoDisc() const;
+  /// The marker, at `pos` + `center` in the object's space, for this frame.
+  void DrawGizmo() const;
 
   GIZMO_TYPE gizmoType = GIZMO_TYPE::SPHERE;
   bool drawGizmoInPlayMode = false;
@@ -29,6 +31,10 @@ class GizmoObject : public Component {
   Color color = ColorFromBytes(255, 235, 4);
   bool hideGizmo = false;
   Vector3 pos;
+
+ private:
+  /// Drawn while the guides are on, or always with `drawGizmoInPlayMode`; never with `hideGizmo`.
+  void LateInFrame() override;
 };
 
 enum class SNAP_TYPE { NONE, START, END };

@@ -1,5 +1,7 @@
 #include "geometry/puffy/outline_mesh.h"
 
+#include "geometry/curves/gizmos.h"
+
 namespace zeppit::OutlineMeshExtensions {
 namespace {
 
@@ -45,6 +47,16 @@ float sdPolygon(const std::vector<Vector2>& points, Vector2 p) {
     if (squared != 0.0f) sum += 1.0f / squared;
   }
   return sum == 0.0f ? 0.0f : 1.0f / std::sqrt(sum / static_cast<float>(n));
+}
+
+void DrawGizmos(const platform::Triangulation& triangulation, const Matrix4& toWorld, Color color) {
+  const auto world = [&](int vertex) {
+    return Vector3(toWorld * Vector4(ToVector3(triangulation.vertices()[vertex]), 1.0f));
+  };
+  for (const auto& triangle : triangulation.triangles()) {
+    for (int i = 0; i < 3; ++i)
+      Gizmos::DrawLine(world(triangle.corners[i]), world(triangle.corners[(i + 1) % 3]), color);
+  }
 }
 
 Mesh Symmetrize(const Mesh& mesh) {

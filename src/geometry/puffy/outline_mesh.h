@@ -28,6 +28,9 @@ Mesh GenerateInflatedMesh(platform::Triangulation triangulation, const TriangleQ
 /// An inverse-square mean of the distances from `p` to the edges of a closed polygon: near the nearest edge's
 /// distance close to it, smooth inside. Never negative.
 float sdPolygon(const std::vector<Vector2>& points, Vector2 p);
+/// The three edges of every triangle as guide lines, through `toWorld`, for this frame.
+void DrawGizmos(const platform::Triangulation& triangulation, const Matrix4& toWorld = Matrix4(1.0f),
+                Color color = {1, 1, 1, 1});
 /// The mesh followed by its mirror image across z = 0, facing the other way.
 Mesh Symmetrize(const Mesh& mesh);
 

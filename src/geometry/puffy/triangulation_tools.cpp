@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "framework/utilities/lh_random.h"
+#include "geometry/curves/gizmos.h"
 #include "geometry/puffy/outline_mesh.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics_3d.h"
@@ -137,32 +138,41 @@ std::vector<Vector2> TriangulationNewTest::Circle(float r, Vector2 center, float
 
 void TriangulationNewTest::CreateRingPolygon(PolygonInput& polygon, float r, float h) {
   const float outer = std::max(r, 4.0f);
-  OutlineMeshExtensions::Add(polygon, Circle(outer, kZero2, h), false);
-  OutlineMeshExtensions::Add(polygon, Circle(2.0f, kZero2, h), true);
+  polygon.AddContour(Circle(outer, kZero2, h), false, 3);
+  polygon.AddContour(Circle((outer + 2.0f) / 2.0f, kZero2, h), false, 2);
+  // The innermost ring is a hole: the middle stays empty.
+  polygon.AddContour(Circle(2.0f, kZero2, h), true, 1);
 }
 
 platform::Triangulation TriangulationNewTest::RefineRegions() {
   PolygonInput polygon;
-  OutlineMeshExtensions::Add(polygon, Circle(3.0f, kZero2, 0.3f), false);
-  OutlineMeshExtensions::Add(polygon, Circle(1.0f, kZero2, 0.1f), true);
-  const TriangleQuality quality{.minimumAngle = 40.0f};
+  polygon.AddContour(Circle(1.0f, kZero2, 0.1f), true, 1);
+  polygon.AddContour(Circle(2.0f, kZero2, 0.1f), false, 2);
+  polygon.AddContour(Circle(3.0f, kZero2, 0.3f), false, 3);
+  polygon.AddRegion({1.5f, 0.0f}, 1);
+  polygon.AddRegion({2.5f, 0.0f}, 2);
+  TriangleQuality quality{.minimumAngle = 40.0f};
   platform::Triangulation mesh = platform::Triangulation::Triangulate(polygon, &quality);
   mesh.Smooth(10);
-  // The ring between radius 1 and 2 gets triangles at most 1.75 times the smallest.
+  mesh.Refine(quality);
+  // The inner ring gets triangles at most 1.75 times the smallest of all.
   float smallest = kInfinity;
   for (const auto& triangle : mesh.triangles()) {
     const auto& v = mesh.vertices();
     const auto [a, b, c] = triangle.corners;
     smallest = std::min(smallest, Cross(v[b] - v[a], v[c] - v[a]) / 2.0f);
   }
-  const float limit = 1.75f * smallest;
-  mesh.Refine({.minimumAngle = 40.0f, .test = [limit](const CandidateTriangle& candidate) {
-                 const float distance =
-                     Length((candidate.corners[0] + candidate.corners[1] + candidate.corners[2]) / 3.0f);
-                 return distance < 2.0f && candidate.area > limit;
-               }});
+  mesh.SetRegionArea(1, 1.75f * smallest);
+  quality.variableArea = true;
+  mesh.Refine(quality);
   mesh.Smooth(10);
   return mesh;
+}
+
+void TriangulationNewTest::LateInFrame() {
+  if (Gizmos::shown() && _TriangulatedMesh) {
+    OutlineMeshExtensions::DrawGizmos(*_TriangulatedMesh, transform()->localToWorld(), kYellow);
+  }
 }
 
 std::vector<Vector2> TriangulationNewTest::GenerateUv(const std::vector<Vector3>& vertices) const {

@@ -58,6 +58,10 @@ class TriangulationNewTest : public Component {
   int _VertexCount = 20;
   std::vector<Vector2> _Contour;
   std::optional<platform::Triangulation> _TriangulatedMesh;
+
+ private:
+  /// The last triangulation's edges, while the guides are on.
+  void LateInFrame() override;
   float _UVScale = 1.0f;
 };
 

@@ -1,6 +1,7 @@
 #include "geometry/spawn/outline_spawner.h"
 
 #include "geometry/curves/bezier_curve.h"
+#include "geometry/curves/gizmos.h"
 #include "platform/physics/physics_3d.h"
 
 namespace zeppit {
@@ -28,7 +29,20 @@ void OutlineSpawner::Describe(Type<OutlineSpawner>& type) {
       .Field("layersToSpawn", &OutlineSpawner::layersToSpawn)
       .Field("layersToAvoid", &OutlineSpawner::layersToAvoid)
       .Field("radiusToTest", &OutlineSpawner::radiusToTest)
-      .Field("parentTransform", &OutlineSpawner::parentTransform);
+      .Field("parentTransform", &OutlineSpawner::parentTransform)
+      .Field("gizmoColor", &OutlineSpawner::gizmoColor);
+}
+
+void OutlineSpawner::DrawGizmos() const {
+  const Transform& space = parentTransform ? *parentTransform : *transform();
+  const float radius = std::max(minimumRadius, radiusBetweenPoints * 0.2f);
+  for (const Vector3& point : pointList) {
+    Gizmos::DrawWireDisc(space.TransformPoint(point), space.TransformDirection(kBack), radius, gizmoColor);
+  }
+}
+
+void OutlineSpawner::LateInFrame() {
+  if (Gizmos::shown()) DrawGizmos();
 }
 
 bool OutlineSpawner::ContainsPoint(std::span<const Vector2> polyPoints, Vector2 p) {

@@ -34,6 +34,11 @@ class OutlineSpawner : public Component {
   int layersToAvoid = 0;
   float radiusToTest = 0.25f;
   Ref<Transform> parentTransform;
+  /// The points are marked in this colour while the guides are on.
+  Color gizmoColor{1.0f, 1.0f, 0.0f, 0.5f};
+
+  /// A small ring on each point of `pointList`, for this frame.
+  void DrawGizmos() const;
 
  protected:
   /// Refills `pointList`. A missing curve or a flat outline gives no points and leaves the list as it was.
@@ -46,6 +51,7 @@ class OutlineSpawner : public Component {
   virtual std::vector<Vector3> Candidates(const Rect& box, float spacing) const = 0;
   /// Where in the world a candidate inside the outline ends up; none when it is rejected.
   virtual std::optional<Vector3> Place(Vector3 world) const = 0;
+  void LateInFrame() override;
 };
 
 }  // namespace zeppit

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "geometry/curves/gizmos.h"
+
 namespace zeppit::spline {
 
 REGISTER_TYPE(Spline);
@@ -184,6 +186,25 @@ void Spline::Reset() {
   AddNode(std::make_shared<SplineNode>(Vector3(10, 0, 0), Vector3(10, 0, 3)));
   RaiseList(ListChangeType::clear, {}, {});
   UpdateLength();
+}
+
+void Spline::LateInFrame() {
+  if (Gizmos::shown()) DrawGizmos();
+}
+
+void Spline::DrawGizmos() const {
+  constexpr Color kPath = ColorFromBytes(0x3D, 0xD6, 0x8C), kHandle = ColorFromBytes(0xA0, 0x6B, 0xFF);
+  const Transform& at = *transform();
+  for (const CubicBezierCurvePtr& curve : curves) {
+    std::vector<Vector3> line;
+    for (const CurveSample& sample : curve->samples) line.push_back(at.TransformPoint(sample.location));
+    Gizmos::DrawPolyline(line, kPath, false);
+  }
+  for (const SplineNodePtr& node : nodes) {
+    const Vector3 position = at.TransformPoint(node->position);
+    Gizmos::DrawWireSphere(position, 0.08f, kHandle);
+    Gizmos::DrawDashed(position, at.TransformPoint(node->direction), 0.05f, kHandle);
+  }
 }
 
 }  // namespace zeppit::spline

@@ -42,6 +42,9 @@ class Spline : public Component {
   void CopySpline(const Spline& splineToCopy);
   /// Back to two nodes and one piece.
   void Reset();
+  /// Its pieces through their samples, and each node's outgoing handle dashed, for this frame. Drawn every frame while
+  /// the guides are on.
+  void DrawGizmos() const;
 
   std::vector<SplineNodePtr> nodes;
   std::vector<CubicBezierCurvePtr> curves;
@@ -57,6 +60,7 @@ class Spline : public Component {
  protected:
   void WhenEnabled() override;
   void WhenDestroyed() override;
+  void LateInFrame() override;
 
  private:
   CubicBezierCurvePtr MakeCurve(const SplineNodePtr& from, const SplineNodePtr& to);

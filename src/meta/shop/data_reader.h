@@ -1,6 +1,7 @@
 // The shop's two save files: a JSON object whose one member is the list of records.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

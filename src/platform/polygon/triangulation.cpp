@@ -45,16 +45,46 @@ float SmallestAngle(Vector2 a, Vector2 b, Vector2 c) {
   return std::min({at(a, b, c), at(b, c, a), at(c, a, b)});
 }
 
+/// Even-odd, for one ring.
+bool InsideRing(const std::vector<Vector2>& ring, Vector2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const Vector2 a = ring[i], b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
 /// Even-odd, which the cleaned border's rings make the same as non-zero.
 bool Inside(const std::vector<std::vector<Vector2>>& rings, Vector2 p) {
   bool inside = false;
-  for (const auto& ring : rings) {
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-      const Vector2 a = ring[i], b = ring[j];
-      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  for (const auto& ring : rings) inside ^= InsideRing(ring, p);
+  return inside;
+}
+
+/// Whether two rings on the grid share a point or cross, exactly.
+bool Touch(const Path& one, const Path& other) {
+  const auto side = [](const IntPoint& a, const IntPoint& b, const IntPoint& p) {
+    const __int128 cross =
+        static_cast<__int128>(b.X - a.X) * (p.Y - a.Y) - static_cast<__int128>(b.Y - a.Y) * (p.X - a.X);
+    return (cross > 0) - (cross < 0);
+  };
+  const auto within = [](const IntPoint& a, const IntPoint& b, const IntPoint& p) {
+    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y &&
+           p.Y <= std::max(a.Y, b.Y);
+  };
+  for (size_t i = 0; i < one.size(); ++i) {
+    const IntPoint &a = one[i], &b = one[(i + 1) % one.size()];
+    for (size_t j = 0; j < other.size(); ++j) {
+      const IntPoint &c = other[j], &d = other[(j + 1) % other.size()];
+      const int abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
+      if (abc * abd < 0 && cda * cdb < 0) return true;
+      if ((abc == 0 && within(a, b, c)) || (abd == 0 && within(a, b, d)) || (cda == 0 && within(c, d, a)) ||
+          (cdb == 0 && within(c, d, b)))
+        return true;
     }
   }
-  return inside;
+  return false;
 }
 
 /// The mesher works on the integer grid itself, so that what lies exactly on a line is known exactly.
@@ -111,6 +141,12 @@ std::array<GtsVertex*, 3> Corners(GtsTriangle* triangle) {
 struct Refinement {
   GtsSurface* surface;
   const TriangleQuality* quality;
+  /// A vertex's label, and the region a point lies in.
+  std::function<int(GtsVertex*)> label;
+  std::function<const PolygonInput::Region*(Vector2)> region;
+  const std::vector<std::vector<Vector2>>* border;
+  /// Faces it may still look at: small angles in the outline can set the mesher splitting for ever.
+  long budget;
 };
 
 gboolean Encroaches(GtsVertex* vertex, GtsEdge* edge, GtsSurface*, gpointer) {
@@ -118,39 +154,67 @@ gboolean Encroaches(GtsVertex* vertex, GtsEdge* edge, GtsSurface*, gpointer) {
 }
 
 /// The labels of the face across `edge`, when there is one.
-std::optional<std::array<int, 3>> LabelsAcross(GtsEdge* edge, GtsTriangle* from, GtsSurface* surface) {
+std::optional<std::array<int, 3>> LabelsAcross(GtsEdge* edge, GtsTriangle* from, const Refinement& refinement) {
   for (GSList* i = edge->triangles; i; i = i->next) {
     auto* other = static_cast<GtsTriangle*>(i->data);
-    if (other == from || !GTS_IS_FACE(other) || !gts_face_has_parent_surface(GTS_FACE(other), surface)) continue;
+    if (other == from || !GTS_IS_FACE(other) || !gts_face_has_parent_surface(GTS_FACE(other), refinement.surface))
+      continue;
     const auto corners = Corners(other);
-    return std::array{int(OnBorder(corners[0])), int(OnBorder(corners[1])), int(OnBorder(corners[2]))};
+    // The faces outside the border are still there while refining, but a border edge has nothing across it.
+    if (!Inside(*refinement.border, (At(corners[0]) + At(corners[1]) + At(corners[2])) / 3.0f)) continue;
+    return std::array{refinement.label(corners[0]), refinement.label(corners[1]), refinement.label(corners[2])};
   }
   return std::nullopt;
 }
 
+/// The mesher splits a face at the centre of its circle and stops dead where a vertex stands there already, which can
+/// only be one hidden behind an outline near the face: one joined to a corner.
+bool CentreIsAVertex(GtsTriangle* triangle) {
+  GtsPoint* centre = gts_triangle_circumcircle_center(triangle, gts_point_class());
+  if (!centre) return true;
+  const auto at = [&](GtsVertex* vertex) {
+    return GTS_POINT(vertex)->x == centre->x && GTS_POINT(vertex)->y == centre->y;
+  };
+  bool taken = false;
+  for (GtsVertex* corner : Corners(triangle)) {
+    taken |= at(corner);
+    for (GSList* i = corner->segments; i && !taken; i = i->next) {
+      const GtsSegment* segment = GTS_SEGMENT(i->data);
+      taken |= at(segment->v1 == corner ? segment->v2 : segment->v1);
+    }
+  }
+  gts_object_destroy(GTS_OBJECT(centre));
+  return taken;
+}
+
 /// Negative for a face to split, the largest first.
 gdouble Cost(gpointer item, gpointer data) {
-  const auto& refinement = *static_cast<const Refinement*>(data);
+  auto& refinement = *static_cast<Refinement*>(data);
+  if (--refinement.budget < 0) return 0.0;
   auto* triangle = static_cast<GtsTriangle*>(item);
   const auto vertices = Corners(triangle);
+  if (!Inside(*refinement.border, (At(vertices[0]) + At(vertices[1]) + At(vertices[2])) / 3.0f)) return 0.0;
   CandidateTriangle candidate;
   for (int i = 0; i < 3; ++i) {
     candidate.corners[i] = At(vertices[i]);
-    candidate.labels[i] = OnBorder(vertices[i]);
+    candidate.labels[i] = refinement.label(vertices[i]);
   }
   const auto [a, b, c] = candidate.corners;
   candidate.area = std::abs(SignedArea(a, b, c));
   const float shortest = std::min({Distance(a, b), Distance(b, c), Distance(c, a)});
   if (candidate.area < kLeastArea || shortest < kLeastEdge) return 0.0;
   const TriangleQuality& quality = *refinement.quality;
+  const PolygonInput::Region* region = refinement.region((a + b + c) / 3.0f);
+  candidate.region = region ? region->label : 0;
   bool split = (quality.maximumArea > 0.0f && candidate.area > quality.maximumArea) ||
+               (quality.variableArea && region && region->maximumArea > 0.0f && candidate.area > region->maximumArea) ||
                (quality.minimumAngle > 0.0f && SmallestAngle(a, b, c) < quality.minimumAngle);
   if (!split && quality.test) {
     const std::array<GtsEdge*, 3> edges{triangle->e1, triangle->e2, triangle->e3};
-    for (int i = 0; i < 3; ++i) candidate.neighbourLabels[i] = LabelsAcross(edges[i], triangle, refinement.surface);
+    for (int i = 0; i < 3; ++i) candidate.neighbourLabels[i] = LabelsAcross(edges[i], triangle, refinement);
     split = quality.test(candidate);
   }
-  return split ? -static_cast<gdouble>(candidate.area) : 0.0;
+  return split && !CentreIsAVertex(triangle) ? -static_cast<gdouble>(candidate.area) : 0.0;
 }
 
 /// Makes each stretch of the border an edge of the surface, splitting it at its middle until it is one: the mesher's
@@ -197,8 +261,16 @@ gboolean IsOutside(gpointer item, gpointer data) {
 
 }  // namespace
 
-void PolygonInput::AddContour(std::vector<Vector2> ring, bool isHole) {
-  (isHole ? holes : contours).push_back(std::move(ring));
+void PolygonInput::AddContour(std::vector<Vector2> ring, bool isHole, int label) {
+  auto& rings = isHole ? holes : contours;
+  auto& labels = isHole ? holeLabels : contourLabels;
+  labels.resize(rings.size(), 0);
+  rings.push_back(std::move(ring));
+  labels.push_back(label);
+}
+
+void PolygonInput::AddRegion(Vector2 point, int label, float maximumArea) {
+  regions.push_back({point, label, maximumArea});
 }
 
 Triangulation Triangulation::Triangulate(const PolygonInput& input, const TriangleQuality* quality) {
@@ -215,18 +287,79 @@ Triangulation Triangulation::Triangulate(const PolygonInput& input, const Triang
     clipper.Execute(ClipperLib::ctDifference, cleaned, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
   }
   std::vector<std::array<Vector2, 2>> constraints;
-  for (const Path& path : cleaned) {
-    if (path.size() < 3) continue;
+  const auto addRing = [&](const Path& path, std::vector<Ring>& into) {
+    if (path.size() < 3) return;
     Ring ring;
     for (const IntPoint& point : path) ring.push_back(FromInt(point));
     for (size_t i = 0; i < ring.size(); ++i) constraints.push_back({ring[i], ring[(i + 1) % ring.size()]});
-    result.border_.push_back(std::move(ring));
+    into.push_back(std::move(ring));
+  };
+  for (const Path& path : cleaned) addRing(path, result.border_);
+
+  // Labelled outlines keep their own edges, each cleaned on its own, and tell the edges on them their label.
+  const auto labelOf = [](const std::vector<int>& labels, size_t i) { return i < labels.size() ? labels[i] : 0; };
+  const auto noteLabels = [&](const std::vector<Vector2>& ring, int label) {
+    if (label == 0) return;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const Vector2 a = ring[i], b = ring[(i + 1) % ring.size()];
+      if (IsFinite(a) && IsFinite(b)) result.labelled_.push_back({a, b, label});
+    }
+  };
+  // The mesher's refinement never ends on edges that cross, so a labelled ring that touches the border or another
+  // ring only labels, without parting the mesh.
+  Paths kept = cleaned;
+  for (size_t i = 0; i < input.contours.size(); ++i) {
+    const int label = labelOf(input.contourLabels, i);
+    if (label == 0) continue;
+    noteLabels(input.contours[i], label);
+    Paths simple;
+    ClipperLib::SimplifyPolygon(ToPath(input.contours[i]), simple, ClipperLib::pftNonZero);
+    for (const Path& path : simple) {
+      if (path.size() < 3 || std::ranges::any_of(kept, [&](const Path& other) { return Touch(path, other); })) continue;
+      kept.push_back(path);
+      addRing(path, result.inner_);
+    }
   }
+  for (size_t i = 0; i < input.holes.size(); ++i) noteLabels(input.holes[i], labelOf(input.holeLabels, i));
+  result.rings_ = result.border_;
+  result.rings_.insert(result.rings_.end(), result.inner_.begin(), result.inner_.end());
+  for (const PolygonInput::Region& region : input.regions) {
+    if (!IsFinite(region.point)) continue;
+    Mark mark{region, {}};
+    for (const Ring& ring : result.rings_) mark.inside.push_back(InsideRing(ring, region.point));
+    result.marks_.push_back(std::move(mark));
+  }
+
   for (const Vector2& point : input.points) {
     if (IsFinite(point)) result.loose_.push_back(point);
   }
   result.Build(constraints, result.loose_, quality);
   return result;
+}
+
+int Triangulation::LabelOf(Vector2 a, Vector2 b) const {
+  // An edge of the mesh lies on an outline's edge when both its ends do, to within the cleaning grid.
+  constexpr float kNear = 4.0f / kScale;
+  const auto onSegment = [](Vector2 p, const Labelled& edge) {
+    const Vector2 e = edge.to - edge.from;
+    const float along = Dot(e, e) > 0.0f ? std::clamp(Dot(p - edge.from, e) / Dot(e, e), 0.0f, 1.0f) : 0.0f;
+    return Distance(p, edge.from + e * along) <= kNear + 1e-6f * Length(e);
+  };
+  int label = 0;
+  for (const Labelled& edge : labelled_) {
+    if (edge.label > label && onSegment(a, edge) && onSegment(b, edge)) label = edge.label;
+  }
+  return label;
+}
+
+const PolygonInput::Region* Triangulation::RegionAt(Vector2 point) const {
+  if (marks_.empty()) return nullptr;
+  std::vector<bool> inside;
+  for (const Ring& ring : rings_) inside.push_back(InsideRing(ring, point));
+  for (const Mark& mark : marks_) {
+    if (mark.inside == inside) return &mark.region;
+  }
+  return nullptr;
 }
 
 void Triangulation::Refine(const TriangleQuality& quality) {
@@ -237,6 +370,7 @@ void Triangulation::Refine(const TriangleQuality& quality) {
       ++uses[{std::min(a, b), std::max(a, b)}];
     }
   }
+  for (const auto& [a, b] : constrained_) uses[{std::min(a, b), std::max(a, b)}] = 1;
   std::vector<std::array<Vector2, 2>> constraints;
   for (const auto& [edge, count] : uses) {
     if (count == 1) constraints.push_back({vertices_[edge.first], vertices_[edge.second]});
@@ -250,6 +384,7 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
   vertices_.clear();
   labels_.clear();
   triangles_.clear();
+  constrained_.clear();
 
   // One vertex for each distinct point of the grid.
   std::vector<std::array<Grid, 2>> onGrid;
@@ -311,22 +446,42 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
   }
   RecoverBorder(surface, border, 4 * static_cast<int>(border.size()) + 1000);
 
+  // The faces outside stay while the mesh is refined, so that a split near the border always lands on a face.
   Outside outside{&border_, enclosing};
-  gts_surface_foreach_face_remove(surface, IsOutside, &outside);
+
+  // A vertex on an outline takes the outline's label, or 1; the lookup is only paid for where labels were given.
+  std::unordered_map<GtsVertex*, int> labelled;
+  const auto labelOf = [&](GtsVertex* vertex) {
+    if (!OnBorder(vertex)) return 0;
+    if (labelled_.empty()) return 1;
+    const auto [found, added] = labelled.try_emplace(vertex, 1);
+    if (added) {
+      int label = 0;
+      for (GSList* i = vertex->segments; i; i = i->next) {
+        if (!GTS_IS_CONSTRAINT(i->data) || !GTS_EDGE(i->data)->triangles) continue;
+        const GtsSegment* segment = GTS_SEGMENT(i->data);
+        label = std::max(label, LabelOf(At(segment->v1), At(segment->v2)));
+      }
+      found->second = label > 0 ? label : 1;
+    }
+    return found->second;
+  };
 
   if (quality && !border_.empty()) {
     const int cap = 20000 + 20 * static_cast<int>(order.size());
-    Refinement refinement{surface, quality};
+    Refinement refinement{surface,  quality, labelOf, [this](Vector2 point) { return RegionAt(point); },
+                          &border_, 8L * cap};
     gts_delaunay_conform(surface, cap, Encroaches, nullptr);
     gts_delaunay_refine(surface, cap, Encroaches, nullptr, Cost, &refinement);
   }
+  gts_surface_foreach_face_remove(surface, IsOutside, &outside);
 
   std::unordered_map<GtsVertex*, int> index;
   const auto indexOf = [&](GtsVertex* vertex) {
     const auto [found, added] = index.try_emplace(vertex, static_cast<int>(vertices_.size()));
     if (added) {
       vertices_.push_back(At(vertex));
-      labels_.push_back(OnBorder(vertex) ? 1 : 0);
+      labels_.push_back(labelOf(vertex));
     }
     return found->second;
   };
@@ -342,10 +497,29 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
     const float area = SignedArea(vertices_[made[0]], vertices_[made[1]], vertices_[made[2]]);
     if (area == 0.0f) continue;
     if (area < 0.0f) std::swap(made[1], made[2]);
-    triangles_.push_back({made});
+    Triangle triangle{made};
+    if (const PolygonInput::Region* region =
+            RegionAt(At(corners[0]) / 3.0f + At(corners[1]) / 3.0f + At(corners[2]) / 3.0f)) {
+      triangle.region = region->label;
+    }
+    triangles_.push_back(triangle);
+    for (GtsEdge* edge : {face->e1, face->e2, face->e3}) {
+      if (!GTS_IS_CONSTRAINT(edge)) continue;
+      const int a = indexOf(GTS_SEGMENT(edge)->v1), b = indexOf(GTS_SEGMENT(edge)->v2);
+      if (a < b) constrained_.push_back({a, b});
+      if (b < a) constrained_.push_back({b, a});
+    }
   }
+  std::ranges::sort(constrained_);
+  constrained_.erase(std::unique(constrained_.begin(), constrained_.end()), constrained_.end());
   gts_object_destroy(GTS_OBJECT(surface));
   LinkNeighbours();
+}
+
+void Triangulation::SetRegionArea(int label, float maximumArea) {
+  for (Mark& mark : marks_) {
+    if (mark.region.label == label) mark.region.maximumArea = maximumArea;
+  }
 }
 
 void Triangulation::LinkNeighbours() {

@@ -24,7 +24,10 @@ int level() { return current; }
 
 void setLevel(int level) {
   current = std::clamp(level, 0, kHighest);
+  // How far shadows reach follows the camera's zoom, which a change of level mid-play must not undo.
+  const float shadowDistance = inForce.shadowDistance;
   inForce = kLevels[current];
+  inForce.shadowDistance = shadowDistance;
 }
 
 Settings& settings() { return inForce; }

@@ -18,7 +18,7 @@ struct Settings {
 const std::vector<std::string>& names();
 /// An index into `names`; the last at launch.
 int level();
-/// Takes that level's settings. The level is clamped to those there are.
+/// Takes that level's settings, but keeps the shadow distance in force. The level is clamped to those there are.
 void setLevel(int level);
 /// The settings in force, which may be changed until the next `setLevel`.
 Settings& settings();

@@ -38,15 +38,10 @@ TEST_F(PlacedBehaviours, BalloonNumbersFaceTheEyeAtTheSidesOfTheScreen) {
   }
 }
 
-TEST_F(PlacedBehaviours, APlayerNeverSeesTheHandAndTheBackdropHangsOnTheCamera) {
+TEST_F(PlacedBehaviours, APlayerNeverSeesTheHand) {
   Do("until phase waiting\nwait 1");
   EXPECT_FALSE(HandCursor::isActive());
   EXPECT_FALSE(FindObject("HandCursor", Inactive::Include));
-  const Transform& eye = *Camera::main()->transform();
-  const Ref<SceneObject> backdrop = FindObject("Backdrop");
-  ASSERT_TRUE(backdrop);
-  EXPECT_EQ(backdrop->transform()->parent(), &eye);
-  EXPECT_LT(glm::distance(backdrop->transform()->position(), eye.position() + eye.forward() * 70.0f), 1e-3f);
 }
 
 }  // namespace

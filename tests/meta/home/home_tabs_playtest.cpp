@@ -67,6 +67,16 @@ TEST_F(HomeTabsPlaytest, TheGearOverEveryPageOpensTheMenusSettings) {
   EXPECT_THAT(Texts(), Contains("SETTINGS"));
 }
 
+TEST_F(HomeTabsPlaytest, TheShopsDoorsMarkAVideoOnlyWhileOneIsReady) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4\nwait 1.5\nclick Skins\nwait 1.5");
+  EXPECT_TRUE(FindObject("Shapes/Open/Video"));
+  EXPECT_TRUE(FindObject("Colors/Open/Video"));
+  Do(R"(sdk '{"regional": {"ads": "notReady"}}')");
+  Do("wait 1.5");
+  EXPECT_FALSE(FindObject("Shapes/Open/Video"));
+  EXPECT_FALSE(FindObject("Colors/Open/Video"));
+}
+
 TEST_F(HomeTabsPlaytest, ALevelsStoreButtonOpensTheHomeOnItsPage) {
   // The shrink booster has been presented, so that no popup stands over the level.
   Do("pref int RaveloBoosterTutoSHRINK 1");

@@ -45,6 +45,7 @@ class SagaMapPlaytest : public Playtest {
 
 TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay) {
   LaunchAt(7);
+  EXPECT_FALSE(FindObject("Hero"));
   EXPECT_EQ(Look(5), "done");
   EXPECT_EQ(Look(6), "done");
   EXPECT_EQ(Look(7), "current");
@@ -98,6 +99,7 @@ TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 3\nwait 1");
   BackHome();
   EXPECT_FALSE(FindObject("Strip"));
+  EXPECT_TRUE(FindObject("Hero"));
   EXPECT_FALSE(FindObject("Shop/Dot"));
   // Rich enough for the next colour, the shop button says so.
   Do("pref int Ravelo.Currency.Current 100000\nclick PLAY\nuntil scene 3");

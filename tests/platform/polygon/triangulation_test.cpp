@@ -178,6 +178,72 @@ TEST(Triangulation, SmoothingMovesOnlyInsideVerticesAndTurnsNothingOver) {
   EXPECT_NEAR(mesh.Area(), 10.0f, 1e-3f);
 }
 
+std::vector<Vector2> Ring(float radius, int count) {
+  std::vector<Vector2> ring;
+  for (int i = 0; i < count; ++i) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+    ring.push_back(radius * Vector2(std::cos(angle), std::sin(angle)));
+  }
+  return ring;
+}
+
+TEST(Triangulation, LabelledRingsPartTheMeshIntoRegionsOfTheirOwnFineness) {
+  PolygonInput input;
+  input.AddContour(Ring(1.0f, 40), true, 1);
+  input.AddContour(Ring(2.0f, 60), false, 2);
+  input.AddContour(Ring(3.0f, 60), false, 3);
+  input.AddRegion({1.5f, 0.0f}, 1, 0.01f);
+  input.AddRegion({2.5f, 0.0f}, 2);
+  const TriangleQuality quality{.minimumAngle = 25, .maximumArea = 0.2f, .variableArea = true};
+  Triangulation mesh = Triangulation::Triangulate(input, &quality);
+
+  const auto check = [&](const Triangulation& made, float innerArea, const std::string& label) {
+    ExpectWellFormed(made, label);
+    EXPECT_NEAR(made.Area(), ShoelaceArea(Ring(3.0f, 60)) - ShoelaceArea(Ring(1.0f, 40)), 1e-2f) << label;
+    const auto& v = made.vertices();
+    const std::array rings{Ring(1.0f, 40), Ring(2.0f, 60), Ring(3.0f, 60)};
+    const auto on = [&](int ring, Vector2 p) { return DistanceToRing(rings[ring], p) < 1e-4f; };
+    for (size_t i = 0; i < v.size(); ++i) {
+      // A ring's vertices, added ones too, carry its label; nothing else has one.
+      const int expected = on(2, v[i]) ? 3 : (on(1, v[i]) ? 2 : (on(0, v[i]) ? 1 : 0));
+      ASSERT_EQ(made.labels()[i], expected) << label << " at " << v[i].x << ", " << v[i].y;
+    }
+    int inner = 0, outer = 0;
+    for (const auto& triangle : made.triangles()) {
+      const bool inside = Winding(rings[1], Middle(made, triangle)) != 0;
+      // The middle ring is kept as edges: no triangle reaches across it.
+      for (int corner : triangle.corners) {
+        ASSERT_TRUE(on(1, v[corner]) || (Winding(rings[1], v[corner]) != 0) == inside) << label;
+      }
+      const auto [a, b, c] = triangle.corners;
+      if (inside) {
+        ++inner;
+        ASSERT_EQ(triangle.region, 1) << label;
+        EXPECT_LE(Cross(v[b] - v[a], v[c] - v[a]) / 2.0f, innerArea * 1.01f) << label;
+      } else {
+        ++outer;
+        ASSERT_EQ(triangle.region, 2) << label;
+      }
+    }
+    // The inner ring is half the area of the outer one, and yet far finer.
+    EXPECT_GT(inner, 2 * outer) << label;
+  };
+  check(mesh, 0.01f, "regions");
+
+  // A region smoothed and made finer afterwards keeps its rings and labels.
+  mesh.Smooth(5);
+  mesh.SetRegionArea(1, 0.005f);
+  mesh.Refine(quality);
+  check(mesh, 0.005f, "refined region");
+
+  // Unmarked, nested labelled rings still part the mesh; the regions are then 0.
+  PolygonInput unmarked = input;
+  unmarked.regions.clear();
+  const Triangulation plain = Triangulation::Triangulate(unmarked, &quality);
+  ExpectWellFormed(plain, "unmarked");
+  EXPECT_TRUE(std::ranges::all_of(plain.triangles(), [](const auto& triangle) { return triangle.region == 0; }));
+}
+
 TEST(Triangulation, LoosePointsFillTheirHull) {
   PolygonInput input;
   for (const Vector2& p : {Vector2(0, 0), Vector2(3, 0), Vector2(3, 2), Vector2(0, 2), Vector2(1, 1), Vector2(1, 1)}) {
@@ -226,6 +292,15 @@ TEST(Triangulation, NoOutlineCrashesOrHangsTheMesher) {
     if (round % 3 == 0) tangled.AddContour(Square({4, 4}, {6, 6}), true);
     const Triangulation messy = Triangulation::Triangulate(tangled, &quality);
     ExpectWellFormed(messy, fmt::format("scribble {}", round));
+
+    // The same scribble labelled, with a labelled ring and a marked region inside, refined by region.
+    PolygonInput labelled = tangled;
+    labelled.contourLabels = {2};
+    labelled.AddContour(Ring(random.Range(0.5f, 3.0f), random.Range(3, 20)), false, 3);
+    labelled.AddRegion({random.Range(0.0f, 10.0f), random.Range(0.0f, 10.0f)}, 4, 0.05f);
+    TriangleQuality byRegion = quality;
+    byRegion.variableArea = true;
+    ExpectWellFormed(Triangulation::Triangulate(labelled, &byRegion), fmt::format("labelled scribble {}", round));
     for (const auto& triangle : messy.triangles()) {
       const Vector2 middle = Middle(messy, triangle);
       // Rounding onto the mesher's grid may leave a sliver's middle a hair outside.
