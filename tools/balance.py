@@ -5,9 +5,10 @@
     tools/balance.py --middle [--levels 1-20]
 
 By default one run from an empty save plays the levels in turn with `win`, retrying a lost level, and prints the
-attempts each took, the moves left when it was won and the virtual seconds it lasted. `--middle` plays each level
-from a save of its own by holding in the middle of the field for as long as the balloon grows, again and again,
-and prints whether that won: from about level 8 it should not.
+attempts each took, the moves left when it was won and the virtual seconds it lasted; a range that starts past level 1
+starts from a save at its first level. `--middle` plays each level from a save of its own by holding in the middle of
+the field for as long as the balloon grows, again and again, and prints whether that won: from about level 8 it should
+not.
 """
 import argparse
 import json
@@ -48,10 +49,16 @@ def levels_of(text):
 
 def play_with_bot(args):
     game = Game(args.playtest, args.seed)
+    levels = levels_of(args.levels)
+    if levels[0] > 1:
+        # A save that has reached the first level asked for opens on the home screen.
+        game.do(f"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {levels[0]}")
+        game.do("until button PLAY 60")
+        game.do("click Play")
     game.do("until phase waiting 60")
     print("level  attempts  moves-left  seconds")
     worst = 0
-    for level in levels_of(args.levels):
+    for level in levels:
         state = game.state()
         if state["level"] != level:
             raise RuntimeError(f"expected level {level}, the game is at {state['level']}")

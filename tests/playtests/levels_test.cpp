@@ -1,4 +1,4 @@
-// The shipped levels, played from an empty save by the bot, one after another, as a new player meets them.
+// The shipped levels, played by the bot one after another, as a new player meets them.
 #include <set>
 
 #include "gameplay/level/game_manager.h"
@@ -8,30 +8,46 @@
 namespace zeppit {
 namespace {
 
-constexpr int kLevels = 20;
 constexpr int kMostAttempts = 3;
 
-class ShippedLevels : public Playtest {};
+/// A run of levels: the first starts from an empty save, a later one from a save that has just reached its first
+/// level, so that the forty levels play side by side in three parts.
+struct Stretch {
+  int first;
+  int last;
+};
 
-TEST_F(ShippedLevels, TheFirstTwentyAreEachWonWithinThreeAttemptsAndNeverRepeatASection) {
+class ShippedLevels : public Playtest, public testing::WithParamInterface<Stretch> {};
+
+TEST_P(ShippedLevels, AreEachWonWithinThreeAttemptsAndNeverRepeatASection) {
+  const auto [first, last] = GetParam();
+  if (first > 1) {
+    Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil button PLAY 60\nclick Play", first));
+  }
   Do("until phase waiting 60");
   std::set<std::string> seen;
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = first; level <= last; ++level) {
     ASSERT_EQ(Field("level"), level);
     for (const Ref<Level>& section : GameManager::instance->_levels) {
       EXPECT_TRUE(seen.insert(section->name()).second) << "level " << level << " repeats " << section->name();
     }
     int attempts = 1;
-    while (!ErrorOf("win").empty()) {
+    for (std::string error = ErrorOf("win"); !error.empty(); error = ErrorOf("win")) {
+      ASSERT_EQ(Field("phase"), "lost") << "level " << level << ": " << error;
       ASSERT_LT(attempts, kMostAttempts) << "level " << level << " was lost " << attempts << " times";
       Do("advance");
       ++attempts;
     }
     Do("advance");
   }
-  EXPECT_EQ(Field("level"), kLevels + 1);
+  EXPECT_EQ(Field("level"), last + 1);
   EXPECT_EQ(Field("faults"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShippedLevels, testing::Values(Stretch{1, 20}, Stretch{21, 30}, Stretch{31, 40}),
+                         [](const testing::TestParamInfo<Stretch>& info) {
+                           return fmt::format("From{}To{}", info.param.first, info.param.last);
+                         });
 
 }  // namespace
 }  // namespace zeppit

@@ -1,5 +1,8 @@
 #include "gameplay/locks/rope_tube.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/utilities/haptic_helper.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -16,8 +19,16 @@ constexpr float kSettledSpeedSquared = 0.5f;
 /// Seconds that every ball must have been settled.
 constexpr float kSettleTime = 5.0f;
 constexpr int kFramesBetweenChecks = 10;
+/// Half the width of the stack of sections, walls included, in the tube's own units. A balloon or ball thrown out
+/// past it by a crush can never come back, so the room does not wait for it.
+constexpr float kStackHalfWidth = 4.2f;
 
 }  // namespace
+
+bool RopeTube::IsInStack(const Balloon& balloon) const {
+  const float halfWidth = kStackHalfWidth * std::abs(transform()->worldScale().x);
+  return std::abs(balloon.position().x - transform()->position().x) <= halfWidth;
+}
 
 REGISTER_TYPE(RopeTube);
 
@@ -29,13 +40,23 @@ void RopeTube::Describe(Type<RopeTube>& type) {
 void RopeTube::OnUpdate(bool gameHasStarted) {
   if (!gameHasStarted || !endingStarted || isSuccess) return;
   if (!_lastBalloonhasPassed) {
-    if (BalloonManager::instance && !BalloonManager::instance->GetBalloons().empty()) return;
+    // A balloon that has come to rest short of the tube, wedged somewhere, will not reach it; the settling below still
+    // waits for it to stay at rest.
+    const auto onItsWay = [this](const Ref<Balloon>& balloon) {
+      if (!balloon || !IsInStack(*balloon)) return false;
+      if (balloon->balloonIsFlattening || balloon->isInflating || !balloon->rigidbody2D) return true;
+      return SquaredLength(balloon->rigidbody2D->velocity()) > kSettledSpeedSquared;
+    };
+    if (BalloonManager::instance && std::ranges::any_of(BalloonManager::instance->GetBalloons(), onItsWay)) return;
     _lastBalloonhasPassed = true;
   }
   if (Time::frame() % kFramesBetweenChecks != 0) return;
 
   const float now = Time::sinceSceneLoad();
-  const std::vector<Ref<Balloon>> balls = FindComponents<Balloon>();
+  std::vector<Ref<Balloon>> balls;
+  for (const Ref<Balloon>& ball : FindComponents<Balloon>()) {
+    if (IsInStack(*ball)) balls.push_back(ball);
+  }
   if (balls.empty()) {
     _lastBalloonhasPassed = false;
     if (GameManager::instance) GameManager::instance->OnSuccess();

@@ -5,6 +5,8 @@
 namespace zeppit {
 
 /// The tube of a pachinko room. It wins the level once the balloons have gone through and their balls have settled.
+class Balloon;
+
 class RopeTube : public RopeBase {
  public:
   static void Describe(Type<RopeTube>& type);
@@ -18,6 +20,8 @@ class RopeTube : public RopeBase {
   bool isSuccess = false;
 
  private:
+  /// Whether it is still within the stack of sections, rather than thrown out of it for good.
+  bool IsInStack(const Balloon& balloon) const;
   /// The level time before which the balls do not count as settled.
   float _timerAtEnd = 0.0f;
   bool _lastBalloonhasPassed = false;

@@ -57,7 +57,7 @@ TEST_F(FlagSet, FollowsTheShippedRecordOrElseTheBuiltInDefaults) {
   EXPECT_EQ(On(), expected);
   EXPECT_EQ(flags->LEVEL_LIST_NAME(), "LEVEL_LIST_BOSS");
   EXPECT_EQ(flags->SURVIVAL_MODE_LEVEL, 5);
-  expected.insert({"SAGA_MAP", "BOOSTER_UI", "DAILY_REWARD", "CAMERA_UNZOOMED"});
+  expected.insert({"SAGA_MAP", "BOOSTER_UI", "DAILY_REWARD", "CAMERA_UNZOOMED", "END_PACHINKO", "COLLECTIBLE"});
   EXPECT_EQ(shipped, expected);
 }
 

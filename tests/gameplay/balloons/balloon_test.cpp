@@ -371,6 +371,37 @@ TEST_F(Balloons, ATubeSqueezesABalloonIntoBallsThatGoOnceTheyHaveRisenPastIt) {
   }
 }
 
+// A ball still moving keeps the tube's room waiting; one thrown out of the stack of sections, which can never come
+// back, does not, and neither does a balloon wedged at rest short of the tube once it has stayed there.
+TEST_F(Balloons, ATubeRoomIsWonOnceWhatIsLeftInTheStackHasSettled) {
+  Spawn("components: [BalloonManager]");
+  const struct {
+    Vector2 at;
+    float speed;
+    bool won;
+  } cases[] = {{{0, 0}, 3.0f, false}, {{30, 0}, 3.0f, true}, {{0, 0}, 0.0f, true}};
+  for (const auto& [at, speed, won] : cases) {
+    SCOPED_TRACE(testing::Message() << at.x << " " << speed);
+    const Ref<RopeTube> tube =
+        Spawn("position: [0, 2]\ncomponents: [{RopeTube: {active: true, ropeType: TUBE, isMainRope: false}}]")
+            ->GetComponent<RopeTube>();
+    tube->endingStarted = true;
+    const Ref<Balloon> balloon = Released(at, 1.0f, 1);
+    balloon->rigidbody2D->setKinematic(true);
+    BalloonManager::instance->GetBalloons().push_back(balloon);
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      balloon->rigidbody2D->setVelocity({0.0f, speed});
+      tube->OnUpdate(true);
+      RunFrames(1);
+    }
+    EXPECT_EQ(tube->isSuccess, won);
+    BalloonManager::instance->GetBalloons().clear();
+    Destroy(tube->object());
+    Destroy(balloon->object());
+    RunFrames(1);
+  }
+}
+
 TEST_F(Balloons, OnlyTheBallsMoreThanAQuarterAboveTheTubeAreLetGo) {
   const Ref<RopeTube> tube =
       Spawn("position: [0, 0.25]\ncomponents: [{RopeTube: {active: true, ropeType: TUBE, isMainRope: false}}]")

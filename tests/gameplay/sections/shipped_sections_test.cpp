@@ -90,7 +90,7 @@ TEST_F(ShippedSections, EachHoldsWhatPlayNeedsOfIt) {
       EXPECT_EQ(surface->bounciness, 1.0f);
       EXPECT_EQ(surface->friction, 0.0f);
     }
-    Destroy(section.get());
+    Destroy(section->object());
     RunFrames();
   }
 }
@@ -116,7 +116,7 @@ TEST_P(ShippedSectionShard, EnemiesStayInsideTheirSection) {
       EXPECT_LT(std::abs(at.y), 6.5f);
       EXPECT_NEAR(Length(enemy->rigidbody2d->velocity()), GlobalVariables::enemy_speed_current, 0.5f) << enemy->name();
     }
-    Destroy(section.get());
+    Destroy(section->object());
     RunFrames();
   }
 }
