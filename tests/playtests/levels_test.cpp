@@ -11,7 +11,7 @@ namespace {
 constexpr int kMostAttempts = 3;
 
 /// A run of levels: the first starts from an empty save, a later one from a save that has just reached its first
-/// level, so that the forty levels play side by side in three parts.
+/// level. The shipped run is the whole forty in one go, as a new player meets them, wallet, boosters and all.
 struct Stretch {
   int first;
   int last;
@@ -44,7 +44,7 @@ TEST_P(ShippedLevels, AreEachWonWithinThreeAttemptsAndNeverRepeatASection) {
   EXPECT_EQ(Field("faults"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedLevels, testing::Values(Stretch{1, 20}, Stretch{21, 30}, Stretch{31, 40}),
+INSTANTIATE_TEST_SUITE_P(, ShippedLevels, testing::Values(Stretch{1, 40}),
                          [](const testing::TestParamInfo<Stretch>& info) {
                            return fmt::format("From{}To{}", info.param.first, info.param.last);
                          });
