@@ -111,9 +111,10 @@ std::set<std::string> TermsGivenToTemplates() {
   return terms;
 }
 
-class ShippedContent : public RuntimeTest {};
+using EveryLanguage = RuntimeTest;
+using EverySoundKey = RuntimeTest;
 
-TEST_F(ShippedContent, EveryTermShownHasATranslationInEveryLanguage) {
+TEST_F(EveryLanguage, TranslatesEveryTermShown) {
   std::set<std::string> terms = InShippedContent("term");
   terms.merge(TermsGivenToTemplates());
   // A literal handed whole to the translator; one that is put together at run time is left to the playtests.
@@ -127,7 +128,7 @@ TEST_F(ShippedContent, EveryTermShownHasATranslationInEveryLanguage) {
   Localization::setLanguage(Language::English);
 }
 
-TEST_F(ShippedContent, EveryCharacterOfEveryLanguageIsInAShippedFont) {
+TEST_F(EveryLanguage, HasEachOfItsCharactersInAShippedFont) {
   std::set<std::string> texts = InShippedContent("term");
   texts.merge(TermsGivenToTemplates());
   for (const std::string& text : InShippedContent("text")) texts.insert(text);
@@ -146,7 +147,7 @@ TEST_F(ShippedContent, EveryCharacterOfEveryLanguageIsInAShippedFont) {
   EXPECT_EQ(EncodeUtf8(std::u32string(missing.begin(), missing.end())), "");
 }
 
-TEST_F(ShippedContent, EverySoundKeyPlayedHasASound) {
+TEST_F(EverySoundKey, ThatIsPlayedHasATemplateAndAShippedClip) {
   const Node* keys = Content::Parse("assets/sound.yaml").Find("Keys");
   ASSERT_TRUE(keys);
   const Node* table = keys->Find("SoundManagerDicoSoundSO")->Find("dicSound");
