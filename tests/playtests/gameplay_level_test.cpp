@@ -7,6 +7,8 @@
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "support/playtest.h"
+#include "ui/menu/ui_button_start.h"
+#include "ui/rewards/reward_manager.h"
 
 namespace zeppit {
 namespace {
@@ -50,7 +52,10 @@ TEST_F(PlayedLevel, TheFirstLevelWaitsForATapOnThePlayArea) {
   // A touch on the interface starts nothing; the next one on the play area does.
   Do("click Settings\nwait 0.5\nclick Done\nwait 1");
   EXPECT_EQ(Field("phase"), "waiting");
-  Do("tap 0.5 0.75\nwait 0.2");
+  // Without its start button the level still starts.
+  ASSERT_TRUE(UIButtonStart::instance);
+  Destroy(UIButtonStart::instance->object());
+  Do("wait 0.2\ntap 0.5 0.75\nwait 0.2");
   EXPECT_EQ(Field("phase"), "playing");
 }
 
@@ -111,14 +116,18 @@ TEST_F(PlayedLevel, TheFirstFiveLevelsAreWonOneAfterAnother) {
 TEST_F(PlayedLevel, ALostLevelIsRevivedWithFiveMovesAndThenRetried) {
   // The first level has no enemy, and more moves than its lock needs even with the smallest balloons.
   Launch(2);
-  Do("lose");
+  // A big balloon earns coins before the loss, and a revive must not lose them.
+  Do("tap 0.5 0.75\nwait 4\nhold 0.5 0.45 1.2\nwait 3\nlose");
   EXPECT_EQ(Field("phase"), "lost");
+  const int earned = RewardManager::instance()->coinsEarned();
+  EXPECT_GT(earned, 0);
   // The offer may come on more than one screen; the video plays before the level goes on.
   for (int offer = 0; offer < 3 && Field("phase") == "lost"; ++offer)
     Do("until button Revive 10\nclick Revive\nwait 12");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("phase"), "playing");
   EXPECT_EQ(Field("moves"), 5);
+  EXPECT_EQ(RewardManager::instance()->coinsEarned(), earned);
   Do("lose\nuntil button Close 10\nclick Close");
   Leave("Retry");
   EXPECT_EQ(Field("level"), 2);
@@ -181,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Infinite",
             R"({"records": {"ABTestList": {"TRANSITIONS": false, "TRANSITIONS_ZOOM": false, "TRANSITION_BOSS": false,
                     "TRANSITIONS_INFINITE": true}}})"},
+        // Play resumes as each climb starts rather than when it arrives.
+        FlagSet{"PlayDuringTheClimb", R"({"records": {"ABTestList": {"FS_BEFORE_LEADERBOARD": true}}})"},
         FlagSet{"Pachinko", R"({"records": {"ABTestList": {"END_CHEST": false, "END_PACHINKO": true}}})"},
         FlagSet{"Merging", R"({"records": {"ABTestList": {"MERGE_COLOR": true}}})"},
         FlagSet{"Inversion", R"({"records": {"ABTestList": {"INVERSION": true}}})"},

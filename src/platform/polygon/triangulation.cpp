@@ -131,6 +131,16 @@ bool OnBorder(GtsVertex* vertex) {
   return false;
 }
 
+/// A face that has `vertex` as a corner, if any.
+GtsFace* FaceAt(GtsVertex* vertex) {
+  for (GSList* i = vertex->segments; i; i = i->next) {
+    for (GSList* j = GTS_EDGE(i->data)->triangles; j; j = j->next) {
+      if (GTS_IS_FACE(j->data)) return GTS_FACE(j->data);
+    }
+  }
+  return nullptr;
+}
+
 std::array<GtsVertex*, 3> Corners(GtsTriangle* triangle) {
   GtsVertex *a, *b, *c;
   gts_triangle_vertices(triangle, &a, &b, &c);
@@ -160,27 +170,53 @@ std::optional<std::array<int, 3>> LabelsAcross(GtsEdge* edge, GtsTriangle* from,
     if (other == from || !GTS_IS_FACE(other) || !gts_face_has_parent_surface(GTS_FACE(other), refinement.surface))
       continue;
     const auto corners = Corners(other);
-    // The faces outside the border are still there while refining, but a border edge has nothing across it.
-    if (!Inside(*refinement.border, (At(corners[0]) + At(corners[1]) + At(corners[2])) / 3.0f)) continue;
     return std::array{refinement.label(corners[0]), refinement.label(corners[1]), refinement.label(corners[2])};
   }
   return std::nullopt;
 }
 
-/// The mesher splits a face at the centre of its circle and stops dead where a vertex stands there already, which can
-/// only be one hidden behind an outline near the face: one joined to a corner.
-bool CentreIsAVertex(GtsTriangle* triangle) {
+/// The face that holds `point`, walking from `from` across the edges that face it, for at most a few steps; none when
+/// the walk leaves the mesh or takes too long.
+GtsTriangle* WalkTo(GtsPoint* point, GtsTriangle* from, GtsSurface* surface) {
+  constexpr int kSteps = 64;
+  GtsTriangle* at = from;
+  for (int step = 0; step < kSteps; ++step) {
+    GtsTriangle* next = nullptr;
+    for (GtsEdge* edge : {at->e1, at->e2, at->e3}) {
+      GtsVertex* opposite = gts_triangle_vertex_opposite(at, edge);
+      GtsPoint *a = GTS_POINT(GTS_SEGMENT(edge)->v1), *b = GTS_POINT(GTS_SEGMENT(edge)->v2);
+      // The point lies beyond this edge when it and the opposite corner are on different sides of it.
+      if (gts_point_orientation(a, b, point) * gts_point_orientation(a, b, GTS_POINT(opposite)) >= 0.0) continue;
+      for (GSList* i = edge->triangles; i; i = i->next) {
+        auto* other = static_cast<GtsTriangle*>(i->data);
+        if (other != at && GTS_IS_FACE(other) && gts_face_has_parent_surface(GTS_FACE(other), surface)) next = other;
+      }
+      if (!next) return nullptr;
+      break;
+    }
+    if (!next) return at;
+    at = next;
+  }
+  return nullptr;
+}
+
+/// The mesher splits a face at the centre of its circle, and stops dead where no face of the mesh holds that centre or
+/// a vertex stands there already, which happens only next to the border: such a face is left as it is.
+bool CentreIsTaken(GtsTriangle* triangle, GtsSurface* surface) {
   GtsPoint* centre = gts_triangle_circumcircle_center(triangle, gts_point_class());
   if (!centre) return true;
   const auto at = [&](GtsVertex* vertex) {
     return GTS_POINT(vertex)->x == centre->x && GTS_POINT(vertex)->y == centre->y;
   };
-  bool taken = false;
-  for (GtsVertex* corner : Corners(triangle)) {
-    taken |= at(corner);
-    for (GSList* i = corner->segments; i && !taken; i = i->next) {
-      const GtsSegment* segment = GTS_SEGMENT(i->data);
-      taken |= at(segment->v1 == corner ? segment->v2 : segment->v1);
+  GtsTriangle* holder = WalkTo(centre, triangle, surface);
+  bool taken = !holder;
+  for (GtsTriangle* near : {triangle, holder ? holder : triangle}) {
+    for (GtsVertex* corner : Corners(near)) {
+      taken |= at(corner);
+      for (GSList* i = corner->segments; i && !taken; i = i->next) {
+        const GtsSegment* segment = GTS_SEGMENT(i->data);
+        taken |= at(segment->v1 == corner ? segment->v2 : segment->v1);
+      }
     }
   }
   gts_object_destroy(GTS_OBJECT(centre));
@@ -193,7 +229,6 @@ gdouble Cost(gpointer item, gpointer data) {
   if (--refinement.budget < 0) return 0.0;
   auto* triangle = static_cast<GtsTriangle*>(item);
   const auto vertices = Corners(triangle);
-  if (!Inside(*refinement.border, (At(vertices[0]) + At(vertices[1]) + At(vertices[2])) / 3.0f)) return 0.0;
   CandidateTriangle candidate;
   for (int i = 0; i < 3; ++i) {
     candidate.corners[i] = At(vertices[i]);
@@ -214,7 +249,7 @@ gdouble Cost(gpointer item, gpointer data) {
     for (int i = 0; i < 3; ++i) candidate.neighbourLabels[i] = LabelsAcross(edges[i], triangle, refinement);
     split = quality.test(candidate);
   }
-  return split && !CentreIsAVertex(triangle) ? -static_cast<gdouble>(candidate.area) : 0.0;
+  return split && !CentreIsTaken(triangle, refinement.surface) ? -static_cast<gdouble>(candidate.area) : 0.0;
 }
 
 /// Makes each stretch of the border an edge of the surface, splitting it at its middle until it is one: the mesher's
@@ -433,12 +468,16 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
   GtsEdge* e3 = gts_edge_new(gts_edge_class(), enclosing[2], enclosing[0]);
   gts_surface_add_face(surface, gts_face_new(gts_face_class(), e1, e2, e3));
 
+  // The points come sorted, so the face of the one before is a near start for the search of the next.
   std::map<GtsVertex*, GtsVertex*> merged;
+  GtsFace* near = nullptr;
   for (GtsVertex* vertex : order) {
-    if (GtsVertex* same = gts_delaunay_add_vertex(surface, vertex, nullptr)) {
+    if (GtsVertex* same = gts_delaunay_add_vertex(surface, vertex, near)) {
       merged[vertex] = same;
       gts_object_destroy(GTS_OBJECT(vertex));
+      continue;
     }
+    near = FaceAt(vertex);
   }
   for (auto& [a, b] : border) {
     if (merged.contains(a)) a = merged[a];
@@ -446,8 +485,8 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
   }
   RecoverBorder(surface, border, 4 * static_cast<int>(border.size()) + 1000);
 
-  // The faces outside stay while the mesh is refined, so that a split near the border always lands on a face.
   Outside outside{&border_, enclosing};
+  gts_surface_foreach_face_remove(surface, IsOutside, &outside);
 
   // A vertex on an outline takes the outline's label, or 1; the lookup is only paid for where labels were given.
   std::unordered_map<GtsVertex*, int> labelled;
@@ -474,7 +513,6 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
     gts_delaunay_conform(surface, cap, Encroaches, nullptr);
     gts_delaunay_refine(surface, cap, Encroaches, nullptr, Cost, &refinement);
   }
-  gts_surface_foreach_face_remove(surface, IsOutside, &outside);
 
   std::unordered_map<GtsVertex*, int> index;
   const auto indexOf = [&](GtsVertex* vertex) {

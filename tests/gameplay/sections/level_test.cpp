@@ -7,6 +7,8 @@
 #include "gameplay/locks/remove_to_lock_100.h"
 #include "gameplay/sections/portion.h"
 #include "geometry/curves/bezier_curve.h"
+#include "geometry/curves/prefab_along_curve.h"
+#include "geometry/splines/mesh_along_spline.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -100,6 +102,68 @@ children: [{name: Start}, {name: End, position: [0, 2]}, {name: Coin, components
   const Ref<Level> lone = Section("pieces/Coins");
   RunFrames();
   EXPECT_TRUE(lone->portions[0]->HaveCoins());
+}
+
+TEST_F(Sections, APieceBuildsItsGroundInTheLevelsColoursAndAsWideAsTheSectionSays) {
+  // A ground strip and a rail strip along a spline, a post beside the curve, and the plain and rounded ground pieces.
+  const char* piece = R"(
+components: [{{Portion: {{bezierPath: ./Curve, startPos: ./Start, endPos: ./End}}}}]
+children:
+  - name: Curve
+    components: [{{BezierCurve: {{path: [[0, 0], [0, 4]]}}}}]
+    children: [{{name: Post, components: [{{PrefabAlongCurve: {{bezierCurve: .., distance: 1, deltaXPosition: 0.5}}}}]}}]
+  - name: Ground
+    children:
+      - name: Strip
+        components:
+          - Spline: {{nodes: [{{position: [0, 0], direction: [0, 1]}}, {{position: [0, 4], direction: [0, 5]}}]}}
+          - MeshAlongSplineV2: {{meshPrefab: [{}], layerForColliders: 12, scale: [1, 1, 2], {}}}
+          - MeshAlongSplineV2: {{meshPrefab: [strips/Plain], layerForColliders: 14, scale: [1, 1, 2], {}}}
+  - {{name: Start}}
+  - {{name: End, position: [0, 4]}})";
+  const char* builders = "meshBenderPrefab: strips/Bender, meshColliderPrefab: strips/PieceCollider";
+  Content::AddFile("templates/strips/Plain.yaml",
+                   "components: [{MeshRenderer: {mesh: {Mesh: {box: {size: [1, 0.2, 1]}}}}}]");
+  Content::AddFile("templates/strips/Round.yaml",
+                   "components: [{MeshRenderer: {mesh: {Mesh: {box: {size: [1, 0.4, 1]}}}}}]");
+  Content::AddFile("templates/strips/Flat.yaml",
+                   "components: [{MeshRenderer: {mesh: {Mesh: {box: {size: [1, 0.1, 1]}}}}}]");
+  Content::AddFile("templates/strips/Bender.yaml", "components: [MeshRenderer, MeshBender]");
+  Content::AddFile("templates/strips/PieceCollider.yaml", "components: [MeshCollider, SplinePieceColliderContainer]");
+  Content::AddFile("templates/pieces/Plain.yaml", fmt::format(fmt::runtime(piece), "strips/Plain", builders, builders));
+  Content::AddFile("templates/pieces/Other.yaml", fmt::format(fmt::runtime(piece), "strips/Flat", builders, builders));
+  GlobalVariables& globals = *GlobalVariables::instance();
+  globals.groundStripesScale = 1.5f;
+  globals.useRoundedGround->value = true;
+  globals.currentGroundPrefabs = {LoadResource<SceneObject>("strips/Plain")};
+  globals.newGroundPrefabs = {LoadResource<SceneObject>("strips/Round")};
+
+  // The ground scale, the piece, whether its ground turns rounded, and how wide the ground and the post's offset end
+  // up.
+  const std::tuple<float, const char*, bool, float, float> cases[] = {
+      {-1, "pieces/Plain", true, 2, 0.5f}, {1.5f, "pieces/Plain", true, 3, 0.75f}, {2, "pieces/Other", false, 4, 1}};
+  for (const auto& [groundScale, template_, rounded, width, offset] : cases) {
+    SCOPED_TRACE(template_ + std::to_string(groundScale));
+    const Ref<Level> section =
+        Spawn(fmt::format("components: [{{Level: {{portionList: [{}]}}}}]", template_))->GetComponent<Level>();
+    section->Init(true, 0, 0, nullptr, groundScale);
+    const Ref<Portion> built = section->portions.at(0);
+    const auto strips = built->GetAllInChildren<spline::MeshAlongSplineV2>();
+    ASSERT_EQ(strips.size(), 2u);
+    const spline::MeshAlongSplineV2& ground = *strips[0];
+    const spline::MeshAlongSplineV2& rail = *strips[1];
+    EXPECT_EQ(ground.materialList, (std::vector{globals.ground1Mat, globals.ground2Mat}));
+    EXPECT_EQ(ground.scale, Vector3(1.5f, 1, width));
+    EXPECT_EQ(ground.meshPrefab.front() == globals.newGroundPrefabs[0], rounded);
+    EXPECT_EQ(rail.scale, Vector3(1, 1, 2));
+    EXPECT_TRUE(rail.materialList.empty());
+    EXPECT_FALSE(rail.meshPrefab.front() == globals.newGroundPrefabs[0]);
+    for (const auto& strip : strips) EXPECT_FALSE(strip->meshBender.empty());
+    EXPECT_FLOAT_EQ(built->GetInChildren<PrefabAlongCurve>()->deltaXPosition, offset);
+
+    built->DestroyPortion();
+    for (const auto& strip : strips) EXPECT_TRUE(strip->meshBender.empty());
+  }
 }
 
 TEST_F(Sections, TheEasierVariantKeepsHalfTheEnemies) {

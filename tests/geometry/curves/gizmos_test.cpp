@@ -1,5 +1,6 @@
 #include "geometry/curves/gizmos.h"
 
+#include "geometry/curves/bezier_curve.h"
 #include "geometry/curves/gizmo_object.h"
 #include "geometry/puffy/triangulation_tools.h"
 #include "geometry/spawn/bezier_point_spawner.h"
@@ -31,7 +32,9 @@ class Guides : public RuntimeTest {
 TEST_F(Guides, EachToolDrawsItsGuidesWhileTheSwitchIsOn) {
   Scenes::Load(93);
   RunFrames(2);
-  FindObject("Patch")->GetComponent<BezierPointSpawner>()->GetPositionsInsidePolygon(nullptr, 0.5f, nullptr);
+  BezierPointSpawner& spawner = *FindObject("Patch")->GetComponent<BezierPointSpawner>();
+  const size_t points = spawner.GetPositionsInsidePolygon(spawner.bezierPath.get(), 0.5f, nullptr).size();
+  ASSERT_GT(points, 20u);
   TriangulationNewTest& tester = *Spawn("{name: Tester, position: [20, 20], components: [TriangulationNewTest]}")
                                       ->GetComponent<TriangulationNewTest>();
   tester._Contour = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -43,7 +46,8 @@ TEST_F(Guides, EachToolDrawsItsGuidesWhileTheSwitchIsOn) {
   const int probe = LinesNear(At("Probe"), 0.2f);
   EXPECT_GE(probe, 3 * 12);
   EXPECT_GT(LinesNear(At("Strip") + Vector3(4, 0.3f, 0), 5.0f), 3 * 30);
-  EXPECT_GT(LinesNear(At("Patch") + Vector3(1.5f, 1.25f, 0), 2.5f), 20 * 24);
+  // A ring on each spawn point, over the outline's own guides.
+  EXPECT_GT(LinesNear(At("Patch") + Vector3(1.5f, 1.25f, 0), 2.5f), static_cast<int>(points) * 24);
   EXPECT_EQ(LinesNear(At("Drawing") + Vector3(1.2f, 0.8f, 0), 2.5f), 5);
   // Every triangle's three edges.
   EXPECT_EQ(LinesNear(At("Tester") + Vector3(0.5f, 0.5f, 0), 1.0f), 6);
