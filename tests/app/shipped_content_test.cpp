@@ -4,7 +4,6 @@
 #include <set>
 #include <sstream>
 
-#include "framework/sound/sound_fx.h"
 #include "platform/content/library.h"
 #include "platform/content/node.h"
 #include "platform/device/language.h"
