@@ -1,0 +1,176 @@
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/content/library.h"
+#include "platform/content/node.h"
+#include "platform/device/language.h"
+#include "platform/device/localization.h"
+#include "platform/math/text.h"
+#include "platform/render/internal/font.h"
+#include "support/runtime_test.h"
+
+namespace platform {
+namespace {
+
+constexpr Language kTranslated[] = {Language::French, Language::Japanese, Language::Korean, Language::Chinese};
+
+/// Every match of the first group of `pattern` in the game's sources.
+std::set<std::string> QuotedInSources(const std::string& pattern) {
+  const std::regex call(pattern);
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it)
+      found.insert((*it)[1].str());
+  }
+  return found;
+}
+
+/// The texts under `key` anywhere in the node, leaving out templates' parameters unless asked.
+void Collect(const Node& node, std::string_view key, std::set<std::string>& into, bool withParameters = false) {
+  if (node.isList()) {
+    for (const Node& item : node.AsList()) Collect(item, key, into, withParameters);
+  } else if (node.isMap()) {
+    for (const Node& entry : node.AsMap()) {
+      if (entry.key == key && entry.isScalar() && !entry.AsText().empty() &&
+          (withParameters || !entry.AsText().starts_with('$')))
+        into.insert(entry.AsText());
+      Collect(entry, key, into, withParameters);
+    }
+  }
+}
+
+std::vector<std::string> ShippedFiles() {
+  std::vector<std::string> files;
+  for (const char* folder : {"scenes", "templates", "assets", "levels"}) {
+    for (const std::string& file : Content::List(folder)) {
+      if (file.ends_with(".yaml")) files.push_back(file);
+    }
+  }
+  return files;
+}
+
+std::set<std::string> InShippedContent(std::string_view key) {
+  std::set<std::string> found;
+  for (const std::string& file : ShippedFiles()) Collect(Content::Parse(file), key, found);
+  return found;
+}
+
+/// Calls `visit(templateName, argument)` for each argument given to a template under the node.
+template <typename Visit>
+void EachArgument(const Node& node, const Visit& visit) {
+  if (node.isList()) {
+    for (const Node& item : node.AsList()) EachArgument(item, visit);
+  } else if (node.isMap()) {
+    const Node* used = node.Find("template");
+    const Node* with = node.Find("with");
+    if (used && used->isScalar() && with && with->isMap()) {
+      for (const Node& argument : with->AsMap()) visit(used->AsText(), argument);
+    }
+    for (const Node& entry : node.AsMap()) EachArgument(entry, visit);
+  }
+}
+
+/// The terms that scenes and templates hand to templates as arguments that end up shown as a `term`.
+std::set<std::string> TermsGivenToTemplates() {
+  // Which parameters of each template are terms, followed through templates that pass their own on.
+  std::map<std::string, std::set<std::string>> termParameters;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const std::string& file : Content::List("templates")) {
+      if (!file.ends_with(".yaml")) continue;
+      const std::string name = file.substr(std::string_view("templates/").size(), file.size() - 15);
+      std::set<std::string> direct;
+      Collect(Content::Parse(file), "term", direct, true);
+      std::set<std::string>& own = termParameters[name];
+      const auto add = [&](const std::string& value) {
+        if (value.starts_with('$')) grew |= own.insert(value.substr(1)).second;
+      };
+      for (const std::string& value : direct) add(value);
+      EachArgument(Content::Parse(file), [&](const std::string& used, const Node& argument) {
+        if (argument.isScalar() && termParameters[used].contains(argument.key)) add(argument.AsText());
+      });
+    }
+  }
+  std::set<std::string> terms;
+  for (const std::string& file : ShippedFiles()) {
+    EachArgument(Content::Parse(file), [&](const std::string& used, const Node& argument) {
+      if (argument.isScalar() && termParameters[used].contains(argument.key) && !argument.AsText().empty() &&
+          !argument.AsText().starts_with('$'))
+        terms.insert(argument.AsText());
+    });
+  }
+  return terms;
+}
+
+using EveryLanguage = RuntimeTest;
+using EverySoundKey = RuntimeTest;
+
+TEST_F(EveryLanguage, TranslatesEveryTermShown) {
+  std::set<std::string> terms = InShippedContent("term");
+  terms.merge(TermsGivenToTemplates());
+  // A literal handed whole to the translator; one that is put together at run time is left to the playtests.
+  for (const std::string& term : QuotedInSources(R"re(Translate\("((?:[^"\\]|\\.)+)"\))re")) terms.insert(term);
+  ASSERT_GT(terms.size(), 50u) << "the scan of terms found too few to be looking in the right places";
+  for (const Language language : kTranslated) {
+    Localization::setLanguage(language);
+    for (const std::string& term : terms)
+      EXPECT_TRUE(Localization::Find(term)) << LanguageName(language) << " lacks \"" << term << '"';
+  }
+  Localization::setLanguage(Language::English);
+}
+
+TEST_F(EveryLanguage, HasEachOfItsCharactersInAShippedFont) {
+  std::set<std::string> texts = InShippedContent("term");
+  texts.merge(TermsGivenToTemplates());
+  for (const std::string& text : InShippedContent("text")) texts.insert(text);
+  for (const Language language : kTranslated) {
+    for (const std::string& file : Content::List(fmt::format("text/{}", LanguageCode(language)))) {
+      if (!file.ends_with(".yaml")) continue;
+      for (const Node& entry : Content::Parse(file).AsMap()) texts.insert(entry.AsText());
+    }
+  }
+  std::set<char32_t> missing;
+  for (const std::string& text : texts) {
+    for (const char32_t letter : DecodeUtf8(text)) {
+      if (letter >= U' ' && !Font::Has(letter)) missing.insert(letter);
+    }
+  }
+  EXPECT_EQ(EncodeUtf8(std::u32string(missing.begin(), missing.end())), "");
+}
+
+TEST_F(EverySoundKey, ThatIsPlayedHasATemplateAndAShippedClip) {
+  const Node* keys = Content::Parse("assets/sound.yaml").Find("Keys");
+  ASSERT_TRUE(keys);
+  const Node* table = keys->Find("SoundManagerDicoSoundSO")->Find("dicSound");
+  ASSERT_TRUE(table);
+
+  std::set<std::string> played = QuotedInSources(R"re(PlayFX\w*\("([^"]+)")re");
+  for (const std::string& key : QuotedInSources(R"re(ZEPPIT_SOUND_KEY\((\w+)\);)re")) played.insert(key);
+  std::set<std::string> clips;
+  for (const std::string& sound : InShippedContent("Sound")) {
+    (sound.starts_with("sounds/") ? clips : played).insert(sound);
+  }
+  for (const std::string& key : played) {
+    const Node* path = table->Find(key);
+    if (!path) {
+      ADD_FAILURE() << "no sound for the key " << key;
+      continue;
+    }
+    const Node& sound = Content::Parse("templates/" + path->AsText() + ".yaml");
+    const Node* with = sound.Find("with");
+    ASSERT_TRUE(with && with->Find("clip")) << path->AsText() << " names no clip";
+    clips.insert("sounds/" + with->Find("clip")->AsText());
+  }
+  for (const std::string& clip : clips) EXPECT_TRUE(Content::Find(clip + ".ogg")) << clip << ".ogg is not shipped";
+}
+
+}  // namespace
+}  // namespace platform
