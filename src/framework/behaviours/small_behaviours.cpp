@@ -132,7 +132,8 @@ void Rotate::Describe(Type<Rotate>& type) {
 void DisableIf::Describe(Type<DisableIf>& type) { type.Field("condition", &DisableIf::condition); }
 
 void DisableIf::EachFrame() {
-  if (!condition->value) return setEnabled(false);
+  // A switch with no flag wired to it has nothing that could hold.
+  if (!condition || !condition->value) return setEnabled(false);
   if (object()->activeInHierarchy()) object()->SetActive(false);
 }
 

@@ -2,12 +2,14 @@
 
 #include "framework/publisher/buttons.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/math/random.h"
 
 namespace zeppit {
 
 REGISTER_TYPE(SuccessView);
 REGISTER_TYPE(FailureView);
+REGISTER_TYPE(DemoViewFailure);
 
 namespace {
 
@@ -66,5 +68,15 @@ void FailureView::Show() {
 
 void FailureView::OnContinueButton() { Log::Info("Write your code here"); }
 void FailureView::OnRewardedVideoCompleted(bool) { Log::Info("Write your code here"); }
+
+void DemoViewFailure::Describe(Type<DemoViewFailure>& type) {
+  type.Field("failureView", &DemoViewFailure::failureView).Field("message", &DemoViewFailure::message);
+}
+
+Routine DemoViewFailure::BeforeFirstFrame() {
+  if (message) message->setText(kMessage);
+  if (failureView) failureView->Show();
+  co_return;
+}
 
 }  // namespace zeppit

@@ -10,6 +10,7 @@
 namespace platform {
 class Image;
 class Sprite;
+class Text;
 }  // namespace platform
 
 namespace zeppit {
@@ -117,6 +118,21 @@ class FailureView : public View<FailureView> {
   Ref<Image> icon;
   std::shared_ptr<Sprite> spriteRevive;
   std::shared_ptr<Sprite> spriteNextLevel;
+};
+
+/// Shows how to open the failure view: as soon as it starts, it puts a fixed message on the view's title and shows it.
+class DemoViewFailure : public Component {
+ public:
+  static void Describe(Type<DemoViewFailure>& type);
+
+  static constexpr const char* kMessage = "LEVEL FAILED";
+
+ private:
+  Routine BeforeFirstFrame() override;
+
+  Ref<FailureView> failureView;
+  /// The label that carries the message, on the view; without one the view opens with its own title.
+  Ref<Text> message;
 };
 
 }  // namespace zeppit

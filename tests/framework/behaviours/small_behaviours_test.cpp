@@ -88,6 +88,10 @@ TEST_F(SmallBehaviours, SwitchesHideObjectsByTheFlagAndTheBuild) {
     RunFrames(2);
     EXPECT_EQ(object->activeSelf(), !holds) << holds;
   }
+  const Ref<SceneObject> unset = Spawn("{name: Unset, components: [DisableIf: {}]}");
+  RunFrames(2);
+  EXPECT_TRUE(unset->activeSelf()) << "no condition never holds";
+  EXPECT_FALSE(unset->GetComponent<DisableIf>()->enabled());
   EXPECT_FALSE(Spawn("{name: Tools, components: [DevelopmentModeOnly: {}]}")->activeSelf());
 }
 

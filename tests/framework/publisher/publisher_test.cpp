@@ -3,6 +3,7 @@
 #include "framework/publisher/views.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
 #include "platform/device/haptics.h"
 #include "support/playtest.h"
 #include "support/runtime_test.h"
@@ -238,6 +239,26 @@ TEST_F(PublisherKitScreen, SmokeSwipesTurnOnePageAndTheEndViewsOfferTheirGroups)
                                        testing::UnorderedElementsAre("SKIP LEVEL", "CONTINUE")));
   Do("click Continue\nwait 0.5\nclick Shiny");
   EXPECT_TRUE(Logged("Button Standard has been pressed"));
+}
+
+TEST_F(PublisherKitScreen, TheDemoOpensTheFailureViewWithItsMessageAsTheSceneStarts) {
+  options.overlay = Overlay("publisher_kit");
+  options.firstScene = 97;
+  Do("wait 0.5");
+  const Ref<FailureView> view = FindComponent<FailureView>();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->visible());
+  EXPECT_FALSE(view->inTransition()) << "it has wholly appeared";
+  EXPECT_EQ(view->transform()->Find("Dialog/Panel/Title/Label")->object()->GetComponent<Text>()->text(),
+            DemoViewFailure::kMessage);
+  std::vector<std::string> labels;
+  for (const nlohmann::json& button : Field("buttons")) labels.push_back(button["label"]);
+  EXPECT_THAT(labels, testing::AnyOf(testing::UnorderedElementsAre("REVIVE", "CONTINUE"),
+                                     testing::UnorderedElementsAre("SKIP LEVEL", "CONTINUE")))
+      << "it opens on one of its offers";
+  Do("click Continue\nwait 0.5");
+  EXPECT_FALSE(view->visible()) << "and closes like any failure view";
+  EXPECT_TRUE(Field("buttons").empty());
 }
 
 }  // namespace
