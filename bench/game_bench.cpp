@@ -1,0 +1,87 @@
+// The whole game, as the driver runs it: a drawn frame of the home screen, and frames of play with no drawing. Run each
+// in a process of its own (--benchmark_filter), since a process has room for one game.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/render/graphics.h"
+#include "platform/render/internal/frame.h"
+#include "platform/render/quality.h"
+#include "platform/runtime.h"
+#include "playtest/driver.h"
+
+namespace zeppit {
+namespace {
+
+Driver& Game() {
+  static Driver driver = [] {
+    DriverOptions options;
+    options.offline = true;
+    return Driver(options);
+  }();
+  return driver;
+}
+
+void HomeFrame(benchmark::State& state) {
+  Driver& game = Game();
+  game.Wait(5);
+  platform::Quality::setLevel(state.range(0));
+  platform::DrawWindowFrame();
+  glFinish();
+  for (auto _ : state) {
+    platform::DrawWindowFrame();
+    glFinish();
+  }
+  state.counters["triangles"] = platform::Graphics::statistics().triangles;
+  state.counters["calls"] = platform::Graphics::statistics().drawCalls;
+}
+
+/// The bot plays level after level; every frame is timed, scene changes included.
+void PlayFrame(benchmark::State& state) {
+  Driver& game = Game();
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Run("advance");
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    const auto frames = platform::Time::frame();
+    game.Run("win");
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds.push_back(took / std::max<std::int64_t>(1, platform::Time::frame() - frames));
+  }
+  state.counters["realTimeShare"] = [&] {
+    double sum = 0;
+    for (double each : seconds) sum += each;
+    return sum / seconds.size() / Driver::kFrameSeconds;
+  }();
+}
+
+/// Frame by frame, ten seconds of a level from its first tap on, each time after the bot has pressed on to the next
+/// level (untimed).
+void SteppedFrame(benchmark::State& state) {
+  Driver& game = Game();
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Run("advance");
+    state.ResumeTiming();
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      game.Step(1);
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::ranges::sort(seconds);
+  state.counters["p99_ms"] = seconds[seconds.size() * 99 / 100] * 1000;
+  state.counters["slowest_ms"] = seconds.back() * 1000;
+}
+
+BENCHMARK(HomeFrame)->ArgName("quality")->Arg(2)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SteppedFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zeppit
