@@ -59,24 +59,32 @@ void PlayFrame(benchmark::State& state) {
   }();
 }
 
-/// Frame by frame, ten seconds of a level from its first tap on, each time after the bot has pressed on to the next
-/// level (untimed).
+/// Frame by frame, without drawing: the home screen's Play, then balloon after balloon, held for 40 frames and let go,
+/// through whatever the level brings: wins and losses, their panels and the scene changes to the next level.
 void SteppedFrame(benchmark::State& state) {
   Driver& game = Game();
   std::vector<double> seconds;
   for (auto _ : state) {
-    state.PauseTiming();
     game.Run("advance");
-    state.ResumeTiming();
-    for (int frame = 0; frame < 600; ++frame) {
+    game.Run("click Play");
+    for (int frame = 0; frame < 1800; ++frame) {
+      if (frame % 90 == 0) game.Run("down 0.5 0.6");
+      if (frame % 90 == 40) game.Run("up");
+      if (frame % 600 == 599) game.Run("advance");
       const auto start = std::chrono::steady_clock::now();
       game.Step(1);
       seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
   }
+  state.counters["level"] = game.Field("level").get<int>();
   std::ranges::sort(seconds);
   state.counters["p99_ms"] = seconds[seconds.size() * 99 / 100] * 1000;
   state.counters["slowest_ms"] = seconds.back() * 1000;
+  state.counters["realTimeShare"] = [&] {
+    double sum = 0;
+    for (double each : seconds) sum += each;
+    return sum / seconds.size() / Driver::kFrameSeconds;
+  }();
 }
 
 BENCHMARK(HomeFrame)->ArgName("quality")->Arg(2)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);

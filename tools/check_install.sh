@@ -12,10 +12,18 @@ for file in bin/zeppit share/zeppit/content share/applications/zeppit.desktop sh
   [[ -e $prefix/$file ]] || { echo "The install lacks $file" >&2; exit 1; }
 done
 cd /
-log=$(timeout -s TERM 10 "$prefix/bin/zeppit" --data-dir "$prefix/saves" --offline 2>&1 || true)
-if ! grep -q "The first picture is up" <<<"$log" || grep -q "FAULT" <<<"$log"; then
+"$prefix/bin/zeppit" --data-dir "$prefix/saves" --offline >"$prefix/log" 2>&1 &
+game=$!
+for _ in $(seq 200); do
+  grep -q "The first picture is up" "$prefix/log" && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$game" 2>/dev/null || true
+wait "$game" || true
+if ! grep -q "The first picture is up" "$prefix/log" || grep -q "FAULT" "$prefix/log"; then
   echo "The installed game did not start:" >&2
-  echo "$log" >&2
+  cat "$prefix/log" >&2
   exit 1
 fi
 echo "The installed game starts from anywhere."
