@@ -33,4 +33,3 @@ bareKiB=$(peak "$build/zeppit-bare" 300)
 gameKiB=$(printf 'advance\nwin\nadvance\nwin\nshot %s/shot.png\n' "$saves" | peak "$build/zeppit-playtest")
 printf 'peak memory: bare %.0f MiB, game in play %.0f MiB, ratio %.2f\n' "$(echo "$bareKiB / 1024" | bc -l)" \
   "$(echo "$gameKiB / 1024" | bc -l)" "$(echo "$gameKiB / $bareKiB" | bc -l)"
-"$build/zeppit-bare" 300 | grep frame | sed 's/^/bare window /'
