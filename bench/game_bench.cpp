@@ -2,10 +2,12 @@
 // in a process of its own (--benchmark_filter), since a process has room for one game.
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "framework/game/current_level.h"
 #include "platform/render/graphics.h"
 #include "platform/render/internal/frame.h"
 #include "platform/render/quality.h"
@@ -87,9 +89,41 @@ void SteppedFrame(benchmark::State& state) {
   }();
 }
 
+double ResidentMiB() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * 4096.0 / (1 << 20);
+}
+
+/// Wins its way to `level`, and answers the live objects once that level waits for its first tap.
+int PlayUpTo(Driver& game, int level) {
+  game.Run("advance");
+  while (game.Field("level").get<int>() < level) {
+    if (!game.Run("win").at("ok").get<bool>()) game.Run("lose");
+    game.Run("advance");
+  }
+  return platform::LiveObjectCount();
+}
+
+/// Memory from level 20 to level 200 in one run, and the live objects of level 20 before and after.
+void Growth(benchmark::State& state) {
+  Driver& game = Game();
+  for (auto _ : state) {
+    state.counters["objects_first"] = PlayUpTo(game, 20);
+    state.counters["MiB_at_20"] = ResidentMiB();
+    PlayUpTo(game, 200);
+    state.counters["MiB_at_200"] = ResidentMiB();
+    CurrentLevel::instance()->setCurrentLevel(20);
+    game.Run("lose");
+    state.counters["objects_again"] = PlayUpTo(game, 20);
+    state.counters["level_again"] = game.Field("level").get<int>();
+  }
+}
+
 BENCHMARK(HomeFrame)->ArgName("quality")->Arg(2)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SteppedFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Growth)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zeppit
