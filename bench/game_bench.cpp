@@ -95,11 +95,18 @@ double ResidentMiB() {
   return resident * 4096.0 / (1 << 20);
 }
 
-/// Wins its way to `level`, and answers the live objects once that level waits for its first tap.
+int skipped = 0;
+
+/// Wins its way to `level`, and answers the live objects once that level waits for its first tap. A level that the bot
+/// cannot win is lost and passed over, so that the run goes on.
 int PlayUpTo(Driver& game, int level) {
   game.Run("advance");
   while (game.Field("level").get<int>() < level) {
-    if (!game.Run("win").at("ok").get<bool>()) game.Run("lose");
+    if (const int at = game.Field("level").get<int>(); !game.Run("win").at("ok").get<bool>()) {
+      game.Run("lose");
+      CurrentLevel::instance()->setCurrentLevel(at + 1);
+      ++skipped;
+    }
     game.Run("advance");
   }
   return platform::LiveObjectCount();
@@ -117,6 +124,7 @@ void Growth(benchmark::State& state) {
     game.Run("lose");
     state.counters["objects_again"] = PlayUpTo(game, 20);
     state.counters["level_again"] = game.Field("level").get<int>();
+    state.counters["skipped"] = skipped;
   }
 }
 
