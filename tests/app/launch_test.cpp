@@ -79,9 +79,6 @@ TEST_F(Launch, TheEndOfInputAndSignalsAreAnOrderlyQuit) {
 TEST_F(Launch, TheWindowedGameRunsWithNoDisplayAndQuitsOnASignal) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  // The drivers that SDL loads for drawing and sound, and unloads on the way out, leave allocations behind that the
-  // leak checker can no longer name; the game's own memory is checked by every other test.
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   const std::filesystem::path folder = saves.path() / "new";
   GameProcess game({"--data-dir", folder, "--size", "1x1", "--offline"}, "zeppit");
   // The folder appears once the game is listening for signals.

@@ -57,7 +57,13 @@ TEST_F(FinishYard, LaysAChequeredLineAndBlowsItApartWhileTheGemFliesOff) {
   EXPECT_TRUE(gem->hasFlight);
   Do("wait 4");
   EXPECT_FALSE(gem->object()->activeSelf());
+  const Ref<SceneObject> stone = FindObject("Diamond/Gem", Inactive::Include);
+  EXPECT_FALSE(stone->GetComponent<SphereCollider>()->enabled());
   EXPECT_THAT(Field("texts"), testing::Contains("NO MORE MOVE"));
+  // Shown again, it rests under its parent, ready for another flight.
+  gem->object()->SetActive(true);
+  EXPECT_TRUE(stone->GetComponent<SphereCollider>()->enabled());
+  EXPECT_EQ(stone->transform()->localScale(), Vector3(1, 3, 1));
 }
 
 /// The first level, with a lock of 40.

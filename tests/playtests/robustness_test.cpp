@@ -120,7 +120,6 @@ TEST(RobustnessProcess, TheWindowedGameRunsWithoutASoundCard) {
   // No such output driver: opening the sound card fails as it does on a machine without one.
   setenv("ALSOFT_DRIVERS", "none", 1);
   setenv("SDL_AUDIODRIVER", "none", 1);
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   const TemporaryFolder saves;
   const std::filesystem::path folder = saves.path() / "new";
   GameProcess game({"--data-dir", folder, "--offline"}, "zeppit");

@@ -30,6 +30,8 @@ Routine DiamondContainer::BeforeFirstFrame() {
 void DiamondContainer::WhenEnabled() {
   hasFlight = false;
   alreadyAnimated = false;
+  // Back in place it can be sent flying again, which it could not be with the collider its last flight turned off.
+  if (col) col->setEnabled(true);
   if (!t) return;
   t->setLocalRotation(kIdentity);
   t->setLocalScale({1, 3, 1});

@@ -90,7 +90,10 @@ Routine RopeBase::BeforeFirstFrame() {
 }
 
 void RopeBase::Init(int newValue, int /*numberOfTry*/) {
-  if (newValue >= 0) value = newValue;
+  if (newValue >= 0) {
+    value = newValue;
+    retryDiscountDue_ = true;
+  }
   DOStart();
 }
 
@@ -111,6 +114,10 @@ void RopeBase::AdjustValue() {
     const int cap = section->GetRemoveToLock100();
     if (value > cap && !Flags::TRANSITIONS_ZOOM()) value = cap;
   }
+  // A value is made easier once: the start a frame after the level builder has set and started it must not take a
+  // fifth off again.
+  if (!retryDiscountDue_) return;
+  retryDiscountDue_ = false;
   const bool easier = Flags::EASYIF3LOSE() || Flags::EASYIF4LOSE();
   if (!easier) return;
   const int tries = GameManager::NumberOfTry();

@@ -114,6 +114,8 @@ class RopeBase : public Component {
 
   /// The number that the label shows.
   int myV = 0;
+  /// Whether the value has been set, by the template or by `Init`, since the discount for retries was last taken.
+  bool retryDiscountDue_ = true;
 };
 
 }  // namespace zeppit

@@ -1,5 +1,8 @@
 #include "platform/render/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <SDL.h>
 
 #include "platform/device/log.h"
@@ -42,6 +45,21 @@ void CreateWindow(const std::string& title, int width, int height, Uint32 flags)
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_OPENGL | flags);
   if (!window) Fail("open a window");
+}
+
+/// The drawing drivers keep allocations for as long as they are loaded and free none of them when they are unloaded,
+/// which SDL does each time the video system stops. So whatever is loaded once a context exists stays until the exit.
+void KeepDriversLoaded() {
+  std::vector<std::string> loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* names) {
+        if (info->dlpi_name && *info->dlpi_name)
+          static_cast<std::vector<std::string>*>(names)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  // Opened once more and never closed, each of them stays.
+  for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 bool HasDisplay() { return window && std::string_view(SDL_GetCurrentVideoDriver()) != kInvisibleDriver; }
@@ -152,6 +170,7 @@ void gl::RequireContext() {
   }
   context = SDL_GL_CreateContext(window);
   if (!context) Fail("start OpenGL ES 3");
+  KeepDriversLoaded();
   currentContext = ++contextsMade;
   SDL_GL_SetSwapInterval(1);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

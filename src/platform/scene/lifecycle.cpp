@@ -32,6 +32,7 @@ struct World {
   std::vector<Doomed> doomed;
   std::vector<std::unique_ptr<Object>> graveyard;
   int liveObjects = 0;
+  uint32_t componentChanges = 0;
 };
 
 // Never destroyed: statics that outlive `main` may still hold references into it.
@@ -85,10 +86,13 @@ SceneObject* Lifecycle::NewObject(std::string name, const TypeInfo& transformTyp
   return object;
 }
 
+uint32_t Lifecycle::componentChanges() { return world.componentChanges; }
+
 Component* Lifecycle::Attach(SceneObject& object, const TypeInfo& type) {
   auto* component = static_cast<Component*>(type.Create().release());
   component->object_ = &object;
   object.components_.push_back(component);
+  ++world.componentChanges;
   return component;
 }
 
@@ -276,6 +280,7 @@ void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& trees) {
       object.dying_ = true;
       if (!object.isTemplate_) --world.liveObjects;
       for (Component* component : object.components_) Bury(*component);
+      ++world.componentChanges;
       Bury(object);
     });
   }
@@ -287,6 +292,7 @@ void Lifecycle::DestroyComponent(Component& component) {
   SayFarewell(component);
   if (component.destroyed()) return;
   std::erase(component.object()->components_, &component);
+  ++world.componentChanges;
   Bury(component);
 }
 

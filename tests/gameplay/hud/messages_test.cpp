@@ -112,6 +112,9 @@ TEST_F(LevelMessages, ShowTheReasonOfALossAsItIsGiven) {
   banner->SetText("NO MORE MOVE");
   banner->Show();
   EXPECT_EQ(reason->GetInChildren<Label>()->text(), "NO MORE MOVE");
+  // A level that ends while the reason shows takes it away at once, with the level's own hint.
+  LoadResource<LHGameEventIntBoolInt>("events/LevelCompleted")->Raise(1, false, 0);
+  EXPECT_FALSE(reason->activeSelf());
 }
 
 }  // namespace

@@ -122,11 +122,13 @@ TEST_F(Locks, StartCappedByTheirSectionAndLowerOnLaterTries) {
     bool easier4;
     int tries;
     int starts;
+    int builderSets = -1;  // what the level builder gives it before its first frame, when it does
   };
   for (const Case& c : {Case{1200, false, 0, false, false, 1, 1000}, Case{300, true, 0, false, false, 1, 100},
                         Case{300, true, 0.5f, false, false, 1, 85}, Case{300, true, 3, false, false, 1, 40},
                         Case{57, false, 0, true, false, 3, 46}, Case{57, false, 0, true, false, 2, 57},
-                        Case{57, false, 0, false, true, 3, 57}, Case{57, false, 0, false, true, 4, 46}}) {
+                        Case{57, false, 0, false, true, 3, 57}, Case{57, false, 0, false, true, 4, 46},
+                        Case{80, false, 0, true, false, 3, 40, 50}}) {
     SCOPED_TRACE(c.starts);
     flags->USE_RemoveToLock100_->value = c.capped;
     flags->EASYIF3LOSE_->value = c.easier3;
@@ -138,8 +140,9 @@ children:
   - {{template: locks/Rope, with: {{value: {}}}}}
   - {{name: Marker, scale: [{}, 1, 1], components: [{{RemoveToLock100: {{value: 30}}}}]}})",
                                                        c.authored, c.markerScale));
-    RunFrames(2);
     lock = section->GetInChildren<Rope>();
+    if (c.builderSets >= 0) lock->Init(c.builderSets, -1);
+    RunFrames(2);
     EXPECT_EQ(lock->value, c.starts);
     EXPECT_EQ(lock->value_save_before_mult, c.starts);
     Destroy(section);

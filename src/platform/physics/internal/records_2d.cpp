@@ -1,6 +1,7 @@
 #include "platform/physics/internal/records_2d.h"
 
 #include "platform/physics/internal/checks.h"
+#include "platform/scene/internal/lifecycle.h"
 
 namespace platform::physics {
 
@@ -226,12 +227,16 @@ void ShapeRecord::Detach() {
   if (!body) return;
   for (b2Fixture* fixture : std::exchange(fixtures, {})) body->body->DestroyFixture(fixture);
   body->massStale = true;
+  listenersBody = nullptr;
   if (wall) wall->body->GetWorld()->DestroyBody(wall->body);
   wall.reset();
   body = nullptr;
 }
 
 void ShapeRecord::RefreshListeners() {
+  // Most steps, no component has come or gone anywhere, and the list stands without a look at either object.
+  const uint32_t changes = Lifecycle::componentChanges();
+  if (body && body == listenersBody && changes == listenersChanges) return;
   const SceneObject* own = collider->object();
   const SceneObject* carrier = body ? body->transform->object() : own;
   const auto newest = [](const SceneObject* object) {
@@ -240,7 +245,10 @@ void ShapeRecord::RefreshListeners() {
   const std::array<uint64_t, 4> key{own->componentList().size(), newest(own), carrier->componentList().size(),
                                     newest(carrier)};
   // A detached collider's last body is still owed the ends of its contacts.
-  if (key == listenersKey || !body) return;
+  if (!body) return;
+  listenersBody = body;
+  listenersChanges = changes;
+  if (key == listenersKey) return;
   listenersKey = key;
   listeners.clear();
   const auto collect = [this](const SceneObject* object) {

@@ -66,6 +66,9 @@ struct ShapeRecord {
   std::vector<Listener> listeners;
   uint32_t listenersStep = 0;
   std::array<uint64_t, 4> listenersKey{};
+  /// The body and the count of component changes that the listeners were last found for.
+  const BodyRecord* listenersBody = nullptr;
+  uint32_t listenersChanges = 0;
   BodyRecord* body = nullptr;
   /// Its body, when no component gives it one.
   std::unique_ptr<BodyRecord> wall;

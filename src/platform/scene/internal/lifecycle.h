@@ -29,6 +29,8 @@ class Lifecycle {
   static std::vector<Transform*>& Siblings(const Transform& transform);
   static void NoteTreeChange(Transform& transform);
   static bool& KeptAlive(const SceneMember& member);
+  /// Differs from its last value whenever a component has joined or left any object, or an object has gone.
+  static uint32_t componentChanges();
 
   static void DestroyLater(SceneMember& doomed, float seconds);
   static void DestroyTrees(const std::vector<Ref<SceneObject>>& trees);
