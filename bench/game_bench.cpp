@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -97,6 +98,27 @@ double ResidentMiB() {
 
 int skipped = 0;
 
+void CountNames(const platform::Transform& transform, std::map<std::string, int>& counts) {
+  ++counts[transform.name()];
+  for (int i = 0; i < transform.childCount(); ++i) CountNames(*transform.child(i), counts);
+}
+
+/// Live objects by name, for telling what a level left behind.
+std::map<std::string, int> NamesAlive() {
+  std::map<std::string, int> counts;
+  for (const platform::Transform* root : platform::RootTransforms()) CountNames(*root, counts);
+  return counts;
+}
+
+void PrintGrown(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+  for (const auto& [name, count] : after) {
+    const auto was = before.find(name);
+    if (const int more = count - (was == before.end() ? 0 : was->second); more != 0) {
+      fmt::print(stderr, "grown: {:+} {}\n", more, name);
+    }
+  }
+}
+
 /// Wins its way to `level`, and answers the live objects once that level waits for its first tap. A level that the bot
 /// cannot win is lost and passed over, so that the run goes on.
 int PlayUpTo(Driver& game, int level) {
@@ -117,12 +139,14 @@ void Growth(benchmark::State& state) {
   Driver& game = Game();
   for (auto _ : state) {
     state.counters["objects_first"] = PlayUpTo(game, 20);
+    const auto first = NamesAlive();
     state.counters["MiB_at_20"] = ResidentMiB();
     PlayUpTo(game, 200);
     state.counters["MiB_at_200"] = ResidentMiB();
     CurrentLevel::instance()->setCurrentLevel(20);
     game.Run("lose");
     state.counters["objects_again"] = PlayUpTo(game, 20);
+    PrintGrown(first, NamesAlive());
     state.counters["level_again"] = game.Field("level").get<int>();
     state.counters["skipped"] = skipped;
   }
