@@ -22,6 +22,7 @@ find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
 echo "== The optimised build"
 tools/build.sh release
 run_tests release
+tools/check_install.sh build/release
 
 echo "== Under the sanitizers"
 tools/build.sh sanitize

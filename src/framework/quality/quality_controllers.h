@@ -67,7 +67,7 @@ class ValuesPerLevelController : public QualityController {
     try {
       Reader reader;
       Codec<std::vector<T>>::Read(ValuesPerLevel_, value, reader);
-    } catch (const ContentError&) {
+    } catch (const ContentError&) {  // NOLINT(bugprone-empty-catch): a malformed list keeps the values it had
     }
   }
   void OnQualityLevelChange(int level) override {

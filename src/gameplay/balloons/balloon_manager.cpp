@@ -214,7 +214,7 @@ bool BalloonManager::IsUnderTheLock(Vector2 point) const {
 }
 
 std::optional<Vector3> BalloonManager::SpawnPointAt(Vector2 screenPoint) const {
-  const std::optional<Vector3> ground = FreeGroundAt(screenPoint);
+  std::optional<Vector3> ground = FreeGroundAt(screenPoint);
   if (!ground || !IsUnderTheLock(Vector2(*ground))) return std::nullopt;
   return ground;
 }

@@ -67,7 +67,7 @@ void TutoContainer::ShowTuto() { StartRoutine(Blink()); }
 Routine TutoContainer::Blink() {
   for (int i = 0;; ++i) {
     const bool second = i % 2 == 1;
-    if (images.size() > 0 && images[0]) images[0]->object()->SetActive(!second);
+    if (!images.empty() && images[0]) images[0]->object()->SetActive(!second);
     if (images.size() > 1 && images[1]) {
       images[1]->object()->SetActive(second);
       if (images[1]->object()->activeInHierarchy()) AnimateScale(transform(), 1.5f, 0.075f).Yoyo(2);

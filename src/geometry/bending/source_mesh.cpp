@@ -80,7 +80,11 @@ void Update(platform::Mesh* mesh, const platform::Mesh& source, std::vector<int>
   mesh->setVertices(std::move(vertices));
   mesh->setNormals(std::move(normals));
   for (int set = 0; set < platform::Mesh::kUvSets; ++set) {
-    mesh->setUv(uv[set] ? std::move(*uv[set]) : source.uv(set), set);
+    if (uv[set]) {
+      mesh->setUv(std::move(*uv[set]), set);
+    } else {
+      mesh->setUv(source.uv(set), set);
+    }
   }
   mesh->setTriangles(std::move(triangles));
   mesh->RecalculateBounds();

@@ -25,7 +25,7 @@ void DropRepeats(std::vector<Vector2>& points) {
 std::vector<Vector2> Subdivide(const std::vector<Vector2>& points, float length) {
   std::vector<Vector2> divided;
   for (size_t i = 0; i < points.size(); ++i) {
-    const Vector2 from = points[i], to = points[(i + 1) % points.size()];
+    const Vector2 &from = points[i], &to = points[(i + 1) % points.size()];
     divided.push_back(from);
     const int pieces = RoundToInt(Distance(from, to) / length);
     for (int k = 1; k < pieces; ++k) divided.push_back(from + (to - from) * (static_cast<float>(k) / pieces));

@@ -69,10 +69,23 @@ namespace MeshUtility {
 void Update(Mesh* mesh, const Mesh& source, Lists lists) {
   if (!mesh) return;
   mesh->Clear();
-  mesh->setVertices(lists.vertices ? std::move(*lists.vertices) : source.vertices());
-  mesh->setNormals(lists.normals ? std::move(*lists.normals) : source.normals());
+  // A conditional would copy the list that it means to move, so each branch passes its own.
+  if (lists.vertices) {
+    mesh->setVertices(std::move(*lists.vertices));
+  } else {
+    mesh->setVertices(source.vertices());
+  }
+  if (lists.normals) {
+    mesh->setNormals(std::move(*lists.normals));
+  } else {
+    mesh->setNormals(source.normals());
+  }
   for (int set = 0; set < Mesh::kUvSets; ++set) {
-    mesh->setUv(lists.uv[set] ? std::move(*lists.uv[set]) : source.uv(set), set);
+    if (lists.uv[set]) {
+      mesh->setUv(std::move(*lists.uv[set]), set);
+    } else {
+      mesh->setUv(source.uv(set), set);
+    }
   }
   mesh->setTriangles(lists.triangles ? std::move(*lists.triangles) : source.triangles());
   mesh->RecalculateBounds();

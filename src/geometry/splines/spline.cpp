@@ -98,7 +98,8 @@ void Spline::RemoveNode(const SplineNodePtr& node) {
   const bool last = index == static_cast<int>(nodes.size()) - 1;
   const int dropped = last ? index - 1 : index;
   if (index > 0 && !last) curves[index - 1]->ConnectEnd(nodes[index + 1]);
-  const SplineNodePtr removed = node;  // The caller's pointer may be the list's own entry.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the caller's pointer may be the list's own entry.
+  const SplineNodePtr removed = node;
   nodes.erase(found);
   Drop(curves[dropped]);
   curves.erase(curves.begin() + dropped);

@@ -209,7 +209,7 @@ void FrameRateDisplay::EachFrame() {
   ++frames_;
   seconds_ += Time::unscaledDelta();
   if (seconds_ < 0.5f) return;
-  if (text) text->setText(fmt::format("{} FPS", static_cast<int>(frames_ / seconds_ + 0.5f)));
+  if (text) text->setText(fmt::format("{} FPS", std::lround(frames_ / seconds_)));
   frames_ = 0;
   seconds_ = 0;
 }

@@ -76,7 +76,10 @@ struct HttpRequest::Transfer {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, upload.data());
     }
     for (const auto& [name, value] : headers) {
-      headerLines = curl_slist_append(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+      std::string line = name;
+      line += value.empty() ? ";" : ": ";
+      line += value;
+      headerLines = curl_slist_append(headerLines, line.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
   }

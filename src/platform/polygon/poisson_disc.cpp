@@ -50,7 +50,7 @@ std::optional<Vector2> FindRoomAround(Vector2 center, float spacing, const Point
   for (int attempt = 0; attempt < kTriesPerPoint; ++attempt) {
     const Vector2 direction = random.OnUnitCircle();
     // Even over the area of the ring from one spacing to two.
-    const Vector2 candidate = center + direction * (spacing * std::sqrt(random.Range(1.0f, 4.0f)));
+    Vector2 candidate = center + direction * (spacing * std::sqrt(random.Range(1.0f, 4.0f)));
     if (grid.HasRoomAt(candidate)) return candidate;
   }
   return std::nullopt;

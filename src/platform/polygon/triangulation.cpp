@@ -49,7 +49,7 @@ float SmallestAngle(Vector2 a, Vector2 b, Vector2 c) {
 bool InsideRing(const std::vector<Vector2>& ring, Vector2 p) {
   bool inside = false;
   for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const Vector2 a = ring[i], b = ring[j];
+    const Vector2 &a = ring[i], &b = ring[j];
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
@@ -336,7 +336,7 @@ Triangulation Triangulation::Triangulate(const PolygonInput& input, const Triang
   const auto noteLabels = [&](const std::vector<Vector2>& ring, int label) {
     if (label == 0) return;
     for (size_t i = 0; i < ring.size(); ++i) {
-      const Vector2 a = ring[i], b = ring[(i + 1) % ring.size()];
+      const Vector2 &a = ring[i], &b = ring[(i + 1) % ring.size()];
       if (IsFinite(a) && IsFinite(b)) result.labelled_.push_back({a, b, label});
     }
   };

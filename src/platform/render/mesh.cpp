@@ -166,7 +166,7 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement, int firstSubmesh)
   const size_t count = vertices_.size(), added = other.vertices_.size();
   const glm::mat3 forNormals = glm::transpose(glm::mat3(Inverse(placement)));
   const bool mirrors = glm::determinant(glm::mat3(placement)) < 0;
-  for (Vector3 vertex : other.vertices_) vertices_.push_back(TransformPoint(placement, vertex));
+  for (const Vector3& vertex : other.vertices_) vertices_.push_back(TransformPoint(placement, vertex));
   Extend(normals_, count, other.normals_, added, kBack);
   for (size_t i = count; i < normals_.size(); ++i) normals_[i] = Direction(forNormals * normals_[i]);
   Extend(tangents_, count, other.tangents_, added, Vector4(kRight, 1));

@@ -112,7 +112,7 @@ std::vector<Vector2> CounterClockwise(std::vector<Vector2> polygon) {
 float DistanceToEdges(const std::vector<Vector2>& polygon, Vector2 point) {
   float nearest = kInfinity;
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vector2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+    const Vector2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
     nearest =
         std::min(nearest, Distance(point, Lerp(from, to, Dot(point - from, to - from) / SquaredLength(to - from))));
   }
@@ -156,7 +156,7 @@ std::vector<std::array<int, 3>> Ears(const std::vector<Vector2>& polygon) {
   };
   const auto isEar = [&](Vector2 a, Vector2 b, Vector2 c) {
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](int other) {
-             const Vector2 p = polygon[other];
+             const Vector2& p = polygon[other];
              return p != a && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) >= 0;
            });
   };
@@ -297,7 +297,8 @@ Mesh Lathe(std::span<const Vector2> profile, int segments) {
   const Rect extent = Rect::Around(points);
   Builder builder;
   builder.Sheet(static_cast<int>(rims.size()), segments + 1, [&](int row, int step) {
-    const Vector2 at = points[rims[row].index], round = OnCircle(Share(step, segments) + 0.25f);  // seam at the back
+    const Vector2& at = points[rims[row].index];
+    const Vector2 round = OnCircle(Share(step, segments) + 0.25f);  // seam at the back
     Vector2 normal = rims[row].normal;
     if (std::abs(at.x) < 1e-5f && std::abs(normal.y) > 0.9f) normal = {0, Sign(normal.y)};  // a dome, not a tip
     return Point{{at.x * round.x, at.y, at.x * round.y},

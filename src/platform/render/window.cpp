@@ -221,6 +221,9 @@ void Window::Present() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   frame.CopyOut(0);
   SDL_GL_SwapWindow(window);
+  // Said once, so that a launch can be timed from outside (bench/compare.sh).
+  static bool shown = false;
+  if (!std::exchange(shown, true)) Log::Info("The first picture is up");
 }
 
 void Window::setTextInput(bool wanted) {

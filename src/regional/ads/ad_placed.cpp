@@ -37,6 +37,7 @@ std::optional<int> LoadMsgSide(float rate, bool autoScaleUp, float screenRate) {
 /// Opens it at the bottom centre, with `cut` pixels taken off its top.
 void PlaceLoadMsg(ADManager& sdk, int side, int cut) {
   const int inner = side - 2 * kMargin;
+  // NOLINTNEXTLINE(bugprone-integer-division): the ad is placed in whole pixels.
   sdk.OpenYsAd(AD::AdNames::LoadMsg, inner, inner - cut, (Screen::width() - side) / 2 + kMargin,
                Screen::height() + cut - side + kMargin, Screen::width(), Screen::height());
   loadMsgOpened = true;

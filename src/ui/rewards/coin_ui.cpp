@@ -44,7 +44,7 @@ void CoinUI::DOScale(RectTransform* startT, Callback<> callback, bool forceStart
     transform()->setPosition(startT->position());
     spread = 0.025f;
   } else {
-    transform()->setPosition({static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2), 0});
+    transform()->setPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
   }
   const float angle = LHRandom::RandomValue() * 2 * std::numbers::pi_v<float>;
   const float reach = std::sqrt(LHRandom::RandomValue()) * spread * width * 0.5f;

@@ -40,7 +40,7 @@ Stream& TheStream() {
 void DrawModel(const Batch::Model& model, gl::Target& target) {
   const Vector3 center = model.mesh->bounds().center;
   float radius = 1e-6f;
-  for (Vector3 vertex : model.mesh->vertices()) radius = std::max(radius, Distance(vertex, center));
+  for (const Vector3& vertex : model.mesh->vertices()) radius = std::max(radius, Distance(vertex, center));
   constexpr float kRoomForOutline = 10;
   const float referencePixel = ReferencePixel(Screen::size());
   const float half = radius * (1 + 2 * kRoomForOutline * referencePixel / model.pixels);

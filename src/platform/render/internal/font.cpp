@@ -151,7 +151,7 @@ class Atlas : public Texture {
   std::optional<Vector2Int> Add(Grid& field) {
     if (next_.x + field.width > kAtlasSide) next_ = {0, shelfTop_};
     if (next_.y + field.height > kAtlasSide) return {};
-    const Vector2Int corner = next_;
+    Vector2Int corner = next_;
     for (int y = 0; y < field.height; ++y) {
       uint8_t* row = &pixels_[(corner.y + field.height - 1 - y) * kAtlasSide + corner.x];
       for (int x = 0; x < field.width; ++x) row[x] = ChannelToByte(field.At(x, y));

@@ -47,7 +47,7 @@ std::vector<Vector3> OutwardDirections(const std::vector<Vector3>& positions, co
     }
     const Vector3 mean = Normalized(std::accumulate(distinct.begin(), distinct.end(), kZero));
     float agreement = 1;
-    for (Vector3 normal : distinct) agreement = std::min(agreement, Dot(mean, normal));
+    for (const Vector3& normal : distinct) agreement = std::min(agreement, Dot(mean, normal));
     for (int vertex : group) outward[vertex] = mean == kZero ? kBack : mean / std::max(agreement, 0.55f);
   }
   return outward;
