@@ -239,7 +239,8 @@ void LeaderboardLayoutUI::MoveLastSlots() {
 }
 
 void LeaderboardLayoutUI::SwitchLastSlotIndex() {
-  if (_slots.size() < 2) return;
+  // With a single opponent row, that row is both: it comes back above itself, one rank better.
+  if (_slots.empty()) return;
   const Ref<LeaderboardPlayerSlot> first = _slots.front(), last = _slots.back();
   const int rank = first->Rank() - 1;
   if (rank < LeaderboardConst::firstRank) return;

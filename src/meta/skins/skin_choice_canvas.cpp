@@ -9,6 +9,7 @@
 #include "gameplay/level/game_manager.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/button.h"
+#include "platform/device/application.h"
 #include "platform/render/label.h"
 #include "platform/storage/preferences.h"
 #include "ui/menu/ui_button_start.h"
@@ -201,8 +202,26 @@ void SkinChoiceCanvas::RefreshButtons() {
 void SkinChoiceCanvas::EnableOrDisableNotificationMark() {
   const int max = GetMaxIndexUnlockedItem();
   const int current = _currentIndex;
-  const bool none = current >= max || HasSeenEveryItemFromCurrentIndexToMaxIndex(current, max);
-  SetShown(notificationMark, !none);
+  const bool ahead = current >= max;
+  const bool seen = !ahead && HasSeenEveryItemFromCurrentIndexToMaxIndex(current, max);
+  SetShown(notificationMark, !ahead && !seen);
+  if (!Application::isDebugBuild()) return;
+  const std::string& me = object()->name();
+  Log::Info("{} - EnableOrDisableNotificationMark - Current Index {} - Unlock every {} levels", me, current,
+            unlockNewItemsEveryLevels);
+  Log::Info("{} - EnableOrDisableNotificationMark - Current Index {} - Max Unlocked Index is {}", me, current, max);
+  if (seen) {
+    Log::Info(
+        "{} - EnableOrDisableNotificationMark - Has seen every item from current to max index, no new notification",
+        me);
+  } else if (ahead) {
+    Log::Info("{} - EnableOrDisableNotificationMark - Current item is greater than max unlocked, no new notification",
+              me);
+  } else {
+    Log::Info(
+        "{} - EnableOrDisableNotificationMark - one item has not been seen from current to max index, NEW notification",
+        me);
+  }
 }
 
 }  // namespace zeppit
