@@ -100,9 +100,15 @@ struct SdkPlaytestIn : SdkPlaytest, testing::WithParamInterface<Surroundings> {}
 TEST_P(SdkPlaytestIn, TheRealLevelIsWonWhateverTheSdkAndTheNetworkDo) {
   options.offline = GetParam().offline;
   Do(fmt::format(R"(sdk '{{"publisher": {{"initialises": {}}}}}')", GetParam().initialises));
-  Do("until phase waiting 20\nclick Play\nwin\nadvance");
+  // The launch and the level call both SDKs in the same order as when all is well.
+  Do("until phase waiting 20");
+  EXPECT_THAT(Calls(),
+              ElementsAre(R"(GetCustomSwitch["vlogo"])", R"(TJCustomEvent["app_loading_show"])", R"(OpenAd["banner"])",
+                          R"(TJCustomEvent["app_home_show"])", R"(OnGameStarted["00001"])"));
+  Do("click Play\nwin\nadvance");
   EXPECT_EQ(CurrentLevel::Get(), 2);
-  EXPECT_THAT(Calls(), testing::Contains(R"(OnGameFinished[true,1.0,"00001"])"));
+  EXPECT_THAT(Calls(), ElementsAre(R"(StartLevel["1"])", R"(FinishLevel["1",""])",
+                                   R"(OnGameFinished[true,1.0,"00001"])", R"(OnGameStarted["00002"])"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SdkPlaytestIn,
