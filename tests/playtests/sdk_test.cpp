@@ -115,6 +115,63 @@ INSTANTIATE_TEST_SUITE_P(, SdkPlaytestIn,
                          testing::Values(Surroundings{"Offline", true, true}, Surroundings{"SilentSdk", false, false},
                                          Surroundings{"OfflineSilentSdk", true, false}));
 
+struct StudioVideo {
+  const char* name;
+  const char* video;
+  bool offline;
+};
+
+void PrintTo(const StudioVideo& video, std::ostream* out) { *out << video.name; }
+
+struct StudioVideoPlaytest : SdkPlaytest, testing::WithParamInterface<StudioVideo> {
+  std::vector<std::string> Buttons() {
+    std::vector<std::string> names;
+    for (const nlohmann::json& button : Field("buttons")) names.push_back(button["name"]);
+    return names;
+  }
+};
+
+// The offer to break a lock goes through the studio's video: each answer is heard once, and the level goes on.
+TEST_P(StudioVideoPlaytest, EachAnswerToTheStudioVideoLeavesTheRealLevelToBeEnded) {
+  const StudioVideo& answer = GetParam();
+  options.offline = answer.offline;
+  Do(fmt::format(
+      R"(sdk '{{"publisher": {{"video": "{}", "records": {{"ABTestList": {{"RV_SKIP_ON_PADLOCK": true}}}}}}}}')",
+      answer.video));
+  Do("until phase waiting 20\nclick Play\nwait 1");
+  // Small balloons wear the lock down until the moves run low, and the offer shows.
+  for (int i = 0; i < 8; ++i) Do("hold 0.5 0.7 0.15\nwait 1.5");
+  ASSERT_EQ(Field("moves"), 4);
+  const nlohmann::json lock = Field("locks");
+  Calls();
+  Do("until button Button 3\nwait 0.5\nclick Button\nwait 0.5");
+  // The card of a video, the popup of no network, or nothing at all when the SDK has none to show.
+  const bool shown = answer.video != std::string("unavailable") && !answer.offline;
+  const std::vector<std::string> upNow = shown            ? std::vector<std::string>{"CloseAd"}
+                                         : answer.offline ? std::vector<std::string>{"NoVideoOk"}
+                                                          : std::vector<std::string>{"Settings", "Home"};
+  EXPECT_EQ(Buttons(), upNow);
+  if (answer.offline) Do("click NoVideoOk");
+  Do("wait 3");
+  EXPECT_THAT(Calls(), answer.offline ? std::vector<std::string>{}
+                                      : std::vector<std::string>{R"(ShowRewardedVideo["SkipRvPadlock"])"});
+  EXPECT_EQ(Buttons(), (std::vector<std::string>{"Settings", "Home"}));
+  if (answer.video == std::string("watched") && !answer.offline) {
+    Do("until phase won 10");
+  } else {
+    EXPECT_EQ(Field("locks"), lock);
+    Do("lose");
+  }
+  Do("advance");
+  EXPECT_EQ(Field("phase"), "waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(, StudioVideoPlaytest,
+                         testing::Values(StudioVideo{"Watched", "watched", false},
+                                         StudioVideo{"Dismissed", "dismissed", false},
+                                         StudioVideo{"Unavailable", "unavailable", false},
+                                         StudioVideo{"Offline", "watched", true}));
+
 TEST_F(SdkPlaytest, TheLaunchCallsTheSdkInOrderAndHeedsTheAnswersFile) {
   const TemporaryFolder folder;
   options.sdkFile = folder.path() / "answers.json";
