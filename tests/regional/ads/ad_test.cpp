@@ -116,10 +116,18 @@ TEST_F(Ads, AnInterstitialThatIsLeftOutCountsAsPlayedAtOnce) {
   EXPECT_EQ(Heard(), "played done ");
   EXPECT_THAT(TakeSdkCalls(), ElementsAre(R"(IsAdBeOpenInLevel["level_win",3])"));
 
+  // Placed by the SDK, a due one answers nothing.
   AnswerRegional("interstitials", {"level_win"});
+  AD::OpenAutoPlaqueByLevel("level_win", 3, HearPlayed(), Hear("failed"), Hear("notReady"), Hear("done"));
+  AD::OpenAutoPlaqueByLevel("game_fail", 3, HearPlayed(), Hear("failed"), Hear("notReady"), Hear("done"));
+  EXPECT_EQ(Heard(), "played done ");
+  EXPECT_THAT(TakeSdkCalls(), ElementsAre(R"(IsAdBeOpenInLevel["level_win",3])", R"(OpenAutoPos["level_win"])",
+                                          R"(IsAdBeOpenInLevel["game_fail",3])"));
+
   GameTest::isSkipPlaqueAd = true;
   OpenPlaque("level_win", 3);
-  EXPECT_EQ(Heard(), "played done ");
+  AD::OpenPlaque("", HearPlayed(), Hear("failed"), Hear("notReady"), Hear("done"));
+  EXPECT_EQ(Heard(), "played done failed done ");
   EXPECT_THAT(TakeSdkCalls(), IsEmpty());
 }
 
