@@ -210,6 +210,16 @@ TEST_F(Ads, TheCrossPromotionBoxReturnsAfterAsManyRestoresAsHides) {
   AnswerRegional("ads", "success");
   RunFrames(2);
   EXPECT_THAT(TakeSdkCalls(), ElementsAre(closed));
+
+  // The other form fits the design area to a screen taller than the design, half of the extra height above it.
+  Screen::Resize(1080, 2340);
+  const Ref<SceneObject> designed = Spawn(
+      "{rect: {}, components: [Canvas], children: [{name: Box, components: [{AdHutui: {m_screenSize: [1080, 1920],"
+      " m_adArea: [100, 250, 100, 100], m_MatchHeight: 0.5}}]}]}");
+  RunFrames();
+  AD::ShowHutui(designed->transform()->child(0)->object()->GetComponent<AdHutui>().get());
+  RunFrames();
+  EXPECT_THAT(TakeSdkCalls(), ElementsAre(R"(OpenYsAd["mini_video",100.0,100.0,100.0,460.0,1080.0,2340.0])"));
 }
 
 }  // namespace
