@@ -101,6 +101,26 @@ TEST_F(SdkPlaytest, EachAnswerToTheReviveVideoLeavesTheRealLevelPlayable) {
   }
 }
 
+TEST_F(SdkPlaytest, EachAnswerToTheInterstitialsBetweenSectionsLetsTheLevelGoOn) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Do(R"(sdk '{"regional": {"interstitials": ["level_win"]}}')");
+  Do("until phase waiting 20");
+  Calls();
+  int level = 2;
+  for (const auto& [ads, offline] : {std::pair{"success", false}, std::pair{"failed", false},
+                                     std::pair{"notReady", false}, std::pair{"success", true}}) {
+    SCOPED_TRACE(fmt::format("{}{}", ads, offline ? " offline" : ""));
+    Do(fmt::format(R"(sdk '{{"regional": {{"ads": "{}"}}}}')", ads));
+    Application::setNetworkReachable(!offline);
+    // A booster may be offered over the play button first; the bot takes the level from there.
+    Do("win\nadvance");
+    Application::setNetworkReachable(true);
+    EXPECT_EQ(CurrentLevel::Get(), ++level);
+    EXPECT_EQ(Field("phase"), "waiting");
+    EXPECT_THAT(Calls(), testing::Contains(R"(OpenAd["level_win"])"));
+  }
+}
+
 struct Surroundings {
   const char* name;
   bool offline;
