@@ -50,8 +50,9 @@ class Appender {
     placed_ = true;
     const std::optional<std::string> range = request.ResponseHeader("Content-Range");
     if (request.status() == 206 && range && range->starts_with(fmt::format("bytes {}-", offset_))) return;
-    if (request.status() == 206 && range) {
-      Log::Error("The download of {} got bytes it did not ask for: {}", download_.savePath, *range);
+    if (request.status() == 206) {
+      // A part that does not say where it starts, or starts elsewhere, would garble the file.
+      Log::Error("The download of {} got bytes it did not ask for: {}", download_.savePath, range.value_or("?"));
       ignored_ = true;
     } else if (offset_ > 0) {
       Restart();

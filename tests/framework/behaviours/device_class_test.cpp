@@ -26,6 +26,15 @@ TEST_F(DeviceClass, NoDeviceIsOldAndTheFlagWaitsForTheStartUp) {
   RunFrames(2);
   EXPECT_FALSE(old->value);
   EXPECT_TRUE(detector);
+  // Each scene load puts the flag back, until the detector is switched off.
+  old->value = true;
+  Scenes::loaded().Raise(2);
+  EXPECT_FALSE(old->value);
+  detector->GetComponent<OldDeviceDetection>()->setEnabled(false);
+  detector->GetComponent<OldDeviceDetection>()->setEnabled(true);
+  old->value = true;
+  Scenes::loaded().Raise(2);
+  EXPECT_TRUE(old->value);
 
   const Ref<SceneObject> unwired = Spawn("{name: Unwired, components: [OldDeviceDetection: {}]}");
   RunFrames(8);
