@@ -109,8 +109,9 @@ class Downloads : public RuntimeTest {
 
 TEST_F(Downloads, AFileArrivesWholeOnceAndASecondStartIsRefused) {
   WebDownload::Download(server.Url("/letters"), file.string(), {nullptr, [this] { ++completions; }});
-  WebDownload::Download(server.Url("/letters"), file.string(), {});
+  WebDownload::Download(server.Url("/letters?key=k3y"), file.string(), {});
   EXPECT_TRUE(Logged("WARN: 正在下载文件：" + file.string() + " from " + server.Url("/letters")));
+  EXPECT_FALSE(Logged("k3y"));
   const WebDownload::DownloaderPtr download = WebDownload::GetDownloader(file.string());
   RunUntil([this] { return !WebDownload::GetDownloader(file.string()); });
   EXPECT_EQ(Saved(), kLetters);
