@@ -112,6 +112,19 @@ TEST(CurveMaths, MeasureAndSolveOneSegment) {
   EXPECT_EQ(BezierCurve::FindTValue(0.75f, outAndBack), 0.5f);
 }
 
+TEST(CurveMaths, LinesAndPlanes) {
+  EXPECT_TRUE(IsNear(BezierCurve::GetPoint({1, 5, 0}, {0, 0, 0}, {4, 0, 0}), {1, 0, 0}));
+  EXPECT_TRUE(IsNear(BezierCurve::GetNormal(kZero, kRight, kUp), kForward));
+  EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong({1, 0, 0}, kZero, {4, 0, 0}), 0.25f);
+  EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong({-2, 0, 0}, kZero, {4, 0, 0}), -0.5f);
+  EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong({0, 3, 0}, kZero, {4, 0, 0}), 0.75f);
+  EXPECT_FALSE(BezierCurve::IsLeft({0, 5, 0}, kZero, {0, 1, 0}));
+  EXPECT_TRUE(BezierCurve::IsLeft({0, 5, 0}, kZero, {7, 0, 0}));
+  EXPECT_TRUE(BezierCurve::IsLeft({0, 5, 0}, kZero, {0, -1, 0}));
+  const Quaternion upright = BezierCurve::GetOrientation_UpRef(kRight, {0, 1, 1});
+  EXPECT_TRUE(IsNear(Rotate(upright, kForward), kRight) && IsNear(Rotate(upright, kUp), Normalized(Vector3(0, 1, 1))));
+}
+
 TEST(CurveSamples, BlendWithinTheirEndsAndCopyTheirLinks) {
   const Matrix4 raised = Compose({0, 0, 5}, kIdentity, kOne);
   const auto a = std::make_shared<BezierPos>(0, 0.0f, 0.0f, 0.0f, kZero, kIdentity, kOne2, kRight, raised, raised);
