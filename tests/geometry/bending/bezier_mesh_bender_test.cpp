@@ -107,6 +107,11 @@ TEST_F(MeshBending, WantsAMeshAndACurve) {
   ASSERT_TRUE(flat.CreateMesh());
   EXPECT_EQ(flat.newMeshList[0]->vertexCount(), 0);
 
+  // A curve of one node bends nothing, and says so by an empty mesh rather than a fault.
+  BezierMeshBender& point = Bender("path: [[0, 0]]");
+  ASSERT_TRUE(point.CreateMesh());
+  EXPECT_EQ(point.newMeshList[0]->vertexCount(), 0);
+
   BezierMeshBender& bender = Bender();
   bender.mesh = nullptr;
   EXPECT_FALSE(bender.CreateMesh());
