@@ -107,9 +107,9 @@ Routine TriangulationTest::BeforeFirstFrame() {
 }
 
 void TriangulationNewTest::Describe(Type<TriangulationNewTest>& type) {
-  type.Field("vertexCount", &TriangulationNewTest::_VertexCount)
-      .Field("contour", &TriangulationNewTest::_Contour)
-      .Field("uvScale", &TriangulationNewTest::_UVScale);
+  type.Field("_VertexCount", &TriangulationNewTest::_VertexCount)
+      .Field("_Contour", &TriangulationNewTest::_Contour)
+      .Field("_UVScale", &TriangulationNewTest::_UVScale);
   type.Operation("GenerateRandomPoints", &TriangulationNewTest::GenerateRandomPoints)
       .Operation("Triangulate", &TriangulationNewTest::Triangulate)
       .Operation("TestShape", &TriangulationNewTest::TestShape);

@@ -1,0 +1,64 @@
+#include "geometry/curves/geometry_utilities.h"
+#include "geometry/extrusion/polygon_extrusion.h"
+#include "geometry/puffy/mesh_drawer.h"
+#include "platform/physics/physics_3d.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+// To look at it: zeppit-playtest --content tests/content/geometry --scene 94, then `shot FILE`.
+class GeometryBench : public Playtest {
+ protected:
+  GeometryBench() : Playtest("geometry", 94) {}
+  /// A tap at a point of the plane z = 0, which the camera shows 10 units wide.
+  std::string TapAt(Vector2 world) {
+    const Vector3 seen = Camera::main()->WorldToViewportPoint(ToVector3(world));
+    return fmt::format("tap {} {}\n", seen.x, 1.0f - seen.y);
+  }
+};
+
+TEST_F(GeometryBench, DrawsAnOutlineWithAHoleByTapsAndPuffsIt) {
+  Do("wait 0.5\nclick Draw");
+  MeshDrawer& drawer = *FindComponent<MeshDrawer>();
+  std::string taps;
+  for (const Vector2& corner :
+       {Vector2(-2.5f, 2.5f), Vector2(2.5f, 2.5f), Vector2(2.5f, 6), Vector2(-2.5f, 6), Vector2(-2.45f, 2.55f)}) {
+    taps += TapAt(corner);
+  }
+  Do(taps + "click Hole");
+  taps.clear();
+  for (const Vector2& corner : {Vector2(-0.7f, 3.6f), Vector2(0.7f, 3.6f), Vector2(0, 4.9f), Vector2(-0.65f, 3.65f)}) {
+    taps += TapAt(corner);
+  }
+  Do(taps);
+  ASSERT_EQ(drawer._Holes.size(), 1u);
+  EXPECT_EQ(drawer._CurrentState, MeshDrawerState::Nothing);
+  Do("click Puff\nwait 0.1");
+  const Ref<Transform> cushion = drawer.transform()->Find("SmoothPolygonExtrusion");
+  ASSERT_TRUE(cushion);
+  const Bounds bounds = cushion->GetComponent<MeshRenderer>()->sharedMesh()->bounds();
+  EXPECT_NEAR(bounds.size.x, 5.0f, 0.1f);
+  EXPECT_LT(bounds.min().z, -0.5f);
+  EXPECT_TRUE(drawer._Contour.empty());
+}
+
+TEST_F(GeometryBench, ShowsTheTestShapesACopyAndAnEvenedChain) {
+  Do("wait 0.5\nclick Rings\nwait 0.1");
+  EXPECT_EQ(FindObject("Cross")->transform()->Find("Cross")->GetComponent<MeshRenderer>()->sharedMesh()->vertexCount(),
+            16);
+  EXPECT_GT(FindObject("Rings/Generated mesh")->GetComponent<MeshRenderer>()->sharedMesh()->vertexCount(), 100);
+
+  const Ref<PolygonExtrusionClone> copy = FindObject("RockCopy")->GetComponent<PolygonExtrusionClone>();
+  ASSERT_EQ(copy->goClones.size(), 1u);
+  EXPECT_EQ(copy->goClones[0]->GetComponent<MeshRenderer>()->sharedMesh(),
+            FindObject("Rock")->GetComponent<PolygonExtrusion>()->newMeshFilter->sharedMesh());
+
+  EXPECT_EQ(FindObject("Chain/Link")->GetComponent<Joint3D>()->massScale, 0.5f);
+  EXPECT_EQ(FindObject("Chain/Link/Weight")->GetComponent<Joint3D>()->massScale, 0.25f);
+}
+
+}  // namespace
+}  // namespace zeppit
