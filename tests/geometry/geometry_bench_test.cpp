@@ -1,6 +1,7 @@
 #include "geometry/curves/geometry_utilities.h"
 #include "geometry/extrusion/polygon_extrusion.h"
 #include "geometry/puffy/mesh_drawer.h"
+#include "platform/canvas/image.h"
 #include "platform/physics/physics_3d.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -45,7 +46,7 @@ TEST_F(GeometryBench, DrawsAnOutlineWithAHoleByTapsAndPuffsIt) {
   EXPECT_TRUE(drawer._Contour.empty());
 }
 
-TEST_F(GeometryBench, ShowsTheTestShapesACopyAndAnEvenedChain) {
+TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAndAPhoto) {
   Do("wait 0.5\nclick Rings\nwait 0.1");
   EXPECT_EQ(FindObject("Cross")->transform()->Find("Cross")->GetComponent<MeshRenderer>()->sharedMesh()->vertexCount(),
             16);
@@ -58,6 +59,18 @@ TEST_F(GeometryBench, ShowsTheTestShapesACopyAndAnEvenedChain) {
 
   EXPECT_EQ(FindObject("Chain/Link")->GetComponent<Joint3D>()->massScale, 0.5f);
   EXPECT_EQ(FindObject("Chain/Link/Weight")->GetComponent<Joint3D>()->massScale, 0.25f);
+
+  // A photo stands in for the chain, and goes again.
+  const Ref<MeshRenderer> weight = FindObject("Chain/Link/Weight")->GetComponent<MeshRenderer>();
+  Do("click PhotoOn\nwait 0.1");
+  EXPECT_FALSE(weight->enabled());
+  EXPECT_TRUE(FindObject("Photo/Frame")->activeSelf());
+  EXPECT_TRUE(FindObject("Photo/Frame/Picture")->GetComponent<Image>()->texture());
+  Do("click PhotoOff\nwait 0.1");
+  EXPECT_TRUE(weight->enabled());
+  EXPECT_FALSE(FindObject("Photo/Frame", Inactive::Include)->activeSelf());
+  // The camera photo has no camera to take from, so it is gone.
+  EXPECT_FALSE(FindObject("Photo/TakePhoto", Inactive::Include));
 }
 
 }  // namespace

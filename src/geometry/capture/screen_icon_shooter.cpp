@@ -143,7 +143,8 @@ void CanvasPhotoPlayer::Describe(Type<CanvasPhotoPlayer>& type) {
   type.Field("canvas", &CanvasPhotoPlayer::canvas)
       .Field("imagePhoto", &CanvasPhotoPlayer::imagePhoto)
       .Field("_renderersToHide", &CanvasPhotoPlayer::_renderersToHide);
-  type.Operation("HidePhoto", &CanvasPhotoPlayer::HidePhoto);
+  type.Operation("ChangePhotoAndHide3dRenderer", &CanvasPhotoPlayer::ChangePhotoAndHide3dRenderer)
+      .Operation("HidePhoto", &CanvasPhotoPlayer::HidePhoto);
 }
 
 void CanvasPhotoPlayer::ChangePhotoAndHide3dRenderer(std::shared_ptr<Texture> texturePhoto) {
