@@ -46,7 +46,7 @@ TEST_F(GeometryBench, DrawsAnOutlineWithAHoleByTapsAndPuffsIt) {
   EXPECT_TRUE(drawer._Contour.empty());
 }
 
-TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAndAPhoto) {
+TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAPhotoAndAShatteredStar) {
   Do("wait 0.5\nclick Rings\nwait 0.1");
   EXPECT_EQ(FindObject("Cross")->transform()->Find("Cross")->GetComponent<MeshRenderer>()->sharedMesh()->vertexCount(),
             16);
@@ -71,6 +71,17 @@ TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAndAPhoto) {
   EXPECT_FALSE(FindObject("Photo/Frame", Inactive::Include)->activeSelf());
   // The camera photo has no camera to take from, so it is gone.
   EXPECT_FALSE(FindObject("Photo/TakePhoto", Inactive::Include));
+
+  // The star flies apart in pieces that are gone a few seconds later.
+  Do("click Shatter\nwait 0.5");
+  EXPECT_FALSE(FindObject("Vase", Inactive::Include)->activeSelf());
+  const auto pieces = [] {
+    return std::ranges::count_if(FindComponents<Body3D>(),
+                                 [](const auto& body) { return body->name().starts_with("Tiangle"); });
+  };
+  EXPECT_GT(pieces(), 5);
+  Do("wait 5");
+  EXPECT_EQ(pieces(), 0);
 }
 
 }  // namespace

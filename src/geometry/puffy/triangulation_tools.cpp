@@ -35,6 +35,12 @@ bool Triangulation::triangulate(const std::vector<Vector2>& points, const std::v
   return true;
 }
 
+REGISTER_TYPE(MeshTriangulatorIO);
+
+void MeshTriangulatorIO::Describe(Type<MeshTriangulatorIO>& type) {
+  type.Operation("Triangulate", +[](Ref<SceneObject> target) { Triangulate(target ? target->transform() : nullptr); });
+}
+
 void MeshTriangulatorIO::Triangulate(Transform* objTransform) {
   if (!objTransform) return;
   const Ref<MeshRenderer> source = objTransform->GetComponent<MeshRenderer>();
