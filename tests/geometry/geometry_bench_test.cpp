@@ -1,3 +1,4 @@
+#include "geometry/capture/screen_icon_shooter.h"
 #include "geometry/curves/geometry_utilities.h"
 #include "geometry/extrusion/polygon_extrusion.h"
 #include "geometry/puffy/mesh_drawer.h"
@@ -46,7 +47,7 @@ TEST_F(GeometryBench, DrawsAnOutlineWithAHoleByTapsAndPuffsIt) {
   EXPECT_TRUE(drawer._Contour.empty());
 }
 
-TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAPhotoAndAShatteredStar) {
+TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAPhotoAShatteredStarAndAThumbnail) {
   Do("wait 0.5\nclick Rings\nwait 0.1");
   EXPECT_EQ(FindObject("Cross")->transform()->Find("Cross")->GetComponent<MeshRenderer>()->sharedMesh()->vertexCount(),
             16);
@@ -82,6 +83,12 @@ TEST_F(GeometryBench, ShowsTheTestShapesACopyAnEvenedChainAPhotoAndAShatteredSta
   EXPECT_GT(pieces(), 5);
   Do("wait 5");
   EXPECT_EQ(pieces(), 0);
+
+  // The screen as it is now becomes the bench's thumbnail, kept as text.
+  const auto thumbnail = LoadAsset<UILevelDataSO>("geometry/BenchThumbnail");
+  EXPECT_TRUE(thumbnail->byteString.empty());
+  Do("click Thumb\nwait 0.1");
+  EXPECT_GT(thumbnail->byteString.size(), 100u);
 }
 
 }  // namespace
