@@ -252,5 +252,63 @@ TEST_F(ShopSaves, EachUnlockAndSelectionReachesTheDiskWithTheWallet) {
   EXPECT_EQ(Load().GetUnlockedItems(1).size(), 2u);
 }
 
+TEST_F(ShopSaves, APurchaseCutShortAnywhereLeavesTheCoinsAndTheItemInStep) {
+  const Ref<CurrencyManager> wallet = Spawn("components: [CurrencyManager]")->GetComponent<CurrencyManager>();
+  Shop::askToPay = &ShopManager::Pay;
+  structure.categories[1].pages[0]->unlockRandomly = false;
+  const PagePtr colors = structure.categories[1].pages[0];
+  const auto expectAfterRestart = [&](bool sunOwned, int coins, const char* moment) {
+    Preferences::Load();
+    const ShopRuntimeData data = Load();
+    EXPECT_EQ(data.GetItems(1)[1]->IsMaxedOut(), sunOwned) << moment;
+    EXPECT_EQ(data.GetSelectedItem(1)->Name(), sunOwned ? "Sun" : "Coral") << moment;
+    EXPECT_EQ(Preferences::GetInt(CurrencyManager::MONEY_PREF), coins) << moment;
+    EXPECT_FALSE(Preferences::HasKey(ShopRuntimeData::PaidItemKey)) << moment;
+  };
+  Shop::Initialize(structure, links);
+  wallet->setCurrentCoins(500);
+  Shop::SaveProgression();
+  const std::string preferencesBefore = File("preferences.json");
+  const std::string itemsBefore = File("ITEM_SAVE.json");
+
+  // Paid, and the wallet saved by a pause while the roulette still runs.
+  Shop::Pay(colors, 300);
+  Preferences::Save();
+  expectAfterRestart(true, 200, "during the roulette");
+
+  // Unlocked and saved with the wallet, and killed before the item files were written.
+  Damage("preferences.json", preferencesBefore);
+  Damage("ITEM_SAVE.json", itemsBefore);
+  Preferences::Load();
+  Shop::Initialize(structure, links);
+  Shop::Pay(colors, 300);
+  Shop::UnlockPreSelectedItem(1, true);
+  Damage("ITEM_SAVE.json", itemsBefore);
+  expectAfterRestart(true, 200, "between the wallet and the files");
+
+  // The preferences could not be written: the item file, ahead of the wallet, gives way to the copy beside it.
+  Damage("preferences.json", preferencesBefore);
+  expectAfterRestart(false, 500, "with the wallet unwritten");
+}
+
+TEST_F(ShopSaves, TheShopIsStillThereForAQuitThatComesAfterTheStaticsAreGone) {
+  // A game kept in a static, as a benchmark keeps one, quits as the program ends, once the statics made after it
+  // are destroyed; a handler registered before the shop starts runs at that moment.
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          try {
+            Shop::SaveProgression();
+            std::_Exit(0);
+          } catch (const std::exception&) {
+            std::_Exit(1);
+          }
+        });
+        Shop::Initialize(structure, links);
+        std::exit(2);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace zeppit
