@@ -179,6 +179,22 @@ TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
 }
 
+/// The whole game, with nothing added.
+using ShopInAPlainGame = Playtest;
+
+TEST_F(ShopInAPlainGame, TheSkinWornIsReportedOnceAsALevelStartsAndNotAsItEnds) {
+  Do("until phase waiting 60");
+  // A third owned item is what makes the skin worth reporting.
+  Shop::UnlockItem(Shop::GetLockedItems(Shop::kShapes).front(), true, true);
+  Do("calls\nwin\nuntil button Next 10");
+  const std::string calls = Do("calls")["calls"].dump();
+  size_t reports = 0;
+  for (size_t at = calls.find("StartWithSkin"); at != std::string::npos; at = calls.find("StartWithSkin", at + 1)) {
+    ++reports;
+  }
+  EXPECT_EQ(reports, 1u) << calls;
+}
+
 /// The whole game, with nothing added: with the shipped tuning, or with the record's built-in defaults.
 struct SkinByWins : Playtest, testing::WithParamInterface<bool> {
   SkinByWins() {
