@@ -81,6 +81,27 @@ TEST_F(ShopScreenTest, APartlyOwnedItemCountsUpToItsMaximum) {
   EXPECT_FALSE(quantity->object()->activeInHierarchy());
 }
 
+TEST_F(ShopScreenTest, APagesMessageTakesTheRoomItsButtonsLeaveOnEveryVisit) {
+  const PagePtr page = Shop::GetCategory(0)->pages[1];
+  page->message = {.useMessage = true, .text = "Three more to come"};
+  page->payment.usePayment = true;
+  Shop::Show(Shop::GetCategory(0));
+  RunFrames(2);
+  const Ref<SceneObject> message = FindObject("Message", Inactive::Include);
+  const Ref<LayoutElement> width = message->GetComponent<LayoutElement>();
+  EXPECT_FALSE(message->activeSelf());
+  for (int visit = 1; visit <= 2; ++visit) {
+    pages->JumpToPage(2);
+    RunFrames(2);
+    EXPECT_TRUE(message->activeSelf()) << visit;
+    EXPECT_EQ(message->GetInChildren<Label>()->text(), "Three more to come") << visit;
+    EXPECT_FLOAT_EQ(width->preferredWidth(), 880 - 466) << visit;
+    pages->JumpToPage(1);
+    RunFrames(2);
+    EXPECT_FALSE(message->activeSelf()) << visit;
+  }
+}
+
 TEST_F(ShopScreenTest, TheGridTakesTheLargestSquareCellsThatFit) {
   Spawn(R"(
     rect: {size: [330, 280]}
