@@ -179,6 +179,23 @@ TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
 }
 
+TEST(ShopRestart, APurchaseLeftDuringItsRouletteIsThereAfterTheGameIsKilledAway) {
+  TemporaryFolder saves;
+  {
+    GameProcess game({"--data-dir", saves.path(), "--content", Overlay("shop")});
+    game.Do("pref int Ravelo.Currency.Current 1000\nwait 3\nclick OpenShapes\nwait 0.5\nclick Price\nwait 0.3\npause");
+    game.Kill(SIGKILL);
+  }
+  DriverOptions options;
+  options.dataFolder = saves.path();
+  options.overlay = Overlay("shop");
+  Driver driver(options);
+  driver.Run("wait 3");
+  EXPECT_EQ(Coins(driver.Field("prefs")), 700);
+  EXPECT_EQ(Shop::GetUnlockedItems(Shop::kShapes).size(), 2u);
+  EXPECT_NE(Shop::GetSelectedItem(Shop::kShapes)->Name(), "Sphere");
+}
+
 /// The whole game, with nothing added.
 using ShopInAPlainGame = Playtest;
 
