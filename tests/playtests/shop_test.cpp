@@ -6,9 +6,11 @@
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
+#include "meta/shop/showcase.h"
 #include "meta/skins/skin_progression_popup.h"
 #include "meta/store/video_offers.h"
 #include "meta/upgrades/incremental_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
@@ -304,6 +306,14 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
+
+  // The preview camera rises to the shape and zooms until the shape's reach fills its picture's shorter side.
+  const Ref<Camera> preview = FindObject("PreviewCamera")->GetComponent<Camera>();
+  const Bounds shape = FindObject("Star")->GetComponent<MeshRenderer>()->bounds();
+  FillScreen::RecalculateSize(shape);
+  EXPECT_FLOAT_EQ(preview->transform()->position().y, shape.center.y);
+  EXPECT_FLOAT_EQ(preview->transform()->position().z, -10);
+  EXPECT_NEAR(preview->orthographicSize, glm::length(shape.extents()), 1e-4);
 }
 
 }  // namespace
