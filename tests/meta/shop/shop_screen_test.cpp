@@ -1,6 +1,9 @@
 #include "meta/shop/shop_screen.h"
 #include "framework/wallet/currency_manager.h"
 #include "meta/shop/shop.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_payment.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/layout.h"
 #include "platform/canvas/paged_view.h"
 #include "platform/render/label.h"
@@ -100,6 +103,28 @@ TEST_F(ShopScreenTest, APagesMessageTakesTheRoomItsButtonsLeaveOnEveryVisit) {
     RunFrames(2);
     EXPECT_FALSE(message->activeSelf()) << visit;
   }
+}
+
+TEST_F(ShopScreenTest, AVideoForAnItemUnlocksTheOfferedOneAndIsRefusedOnceNoneIsLeft) {
+  Shop::askToReward = &ShopManager::Reward;
+  const PagePtr page = Shop::GetCategory(1)->pages[0];
+  page->reward = {.useReward = true, .rewardType = RewardType::Item};
+  Shop::Show(Shop::GetCategory(1));
+  RunFrames(2);
+  const Ref<SceneObject> video = FindObject("Video", Inactive::Include);
+  const Ref<ButtonReward> reward = video->GetComponent<ButtonReward>();
+  const Ref<Button> button = video->GetComponent<Button>();
+  EXPECT_EQ(video->GetInChildren<Label>(Inactive::Include)->text(), "FREE!");
+  reward->OnRVLoaded(false);
+  EXPECT_FALSE(button->interactable());
+  reward->OnRVLoaded(true);
+  EXPECT_TRUE(button->interactable());
+
+  Shop::Reward(page, reward->currentReward);
+  EXPECT_TRUE(Shop::GetItems(1)[1]->IsMaxedOut());
+  EXPECT_EQ(Shop::GetSelectedItem(1), Shop::GetItems(1)[1]);
+  reward->OnRVLoaded(true);
+  EXPECT_FALSE(button->interactable());
 }
 
 TEST_F(ShopScreenTest, TheGridTakesTheLargestSquareCellsThatFit) {

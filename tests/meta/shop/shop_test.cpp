@@ -97,6 +97,31 @@ TEST_F(ShopData, APageWithNoEnabledItemLeavesItsCategory) {
   EXPECT_FALSE(structure.categories[1].pages.empty());
 }
 
+TEST_F(ShopData, ReadyItemsStartAShopThatReadsAndWritesNothingAndAnswersFromItsIndex) {
+  ItemLinks items;
+  for (const auto& [key, configs] : links) {
+    std::vector<ItemPtr>& list = items.emplace_back(key, std::vector<ItemPtr>{}).second;
+    for (const auto& config : configs)
+      list.push_back(std::make_shared<Item>(Item{config, {config->id, config->baseValue}}));
+  }
+  Shop::Initialize(structure, items);
+  EXPECT_TRUE(Shop::IsInit());
+  EXPECT_FALSE(FindObject("ShopSaver", Inactive::Include));
+  EXPECT_EQ(Shop::NextSkinPrice(), 0);
+  const ShopRuntimeData& data = Shop::shopRuntimeData();
+  EXPECT_EQ(data.GetUsedItems().size(), 2u);
+  EXPECT_EQ(data.GetUsedItems().at(Shop::GetCategory(1))->Name(), "Coral");
+  EXPECT_EQ(data.GetPageId([](const Item& item) { return item.Name() == "Mint"; }), 1);
+  EXPECT_EQ(data.GetPageId([](const Item&) { return false; }), -1);
+  const auto isStar = [](const Item& item) { return item.Name() == "Star"; };
+  for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(Shop::GetRandomLockedItem(isStar)->Name(), "Star");
+  EXPECT_EQ(Shop::GetRandomLockedItem([](const Item& item) { return item.Name() == "Coral"; }), nullptr);
+  const std::optional<std::vector<ItemPtr>> two = Shop::GetDistinctLockedItems(1, 2);
+  ASSERT_TRUE(two);
+  EXPECT_THAT(Names(*two), testing::UnorderedElementsAre("Sun", "Mint"));
+  EXPECT_FALSE(Shop::GetDistinctLockedItems(1, 3));
+}
+
 class Shopping : public ShopData {
  protected:
   Shopping() {
