@@ -185,7 +185,8 @@ void ShopRuntimeData::SettlePaidItem() {
 }
 
 void ShopRuntimeData::KeepWithWallet() const {
-  Preferences::SetString(ItemCopyKey, DataReader::ToJson(Progress(), "itemProgresses", false));
+  const std::string copy = DataReader::ToJson(Progress(), "itemProgresses", false);
+  if (Preferences::GetString(ItemCopyKey) != copy) Preferences::SetString(ItemCopyKey, copy);
   if (const std::optional<ItemProgress> owed = PaidItem()) {
     const auto paid =
         std::ranges::find_if(itemInfos_, [&](const ItemInfo& info) { return info.item->Id() == owed->configId; });
