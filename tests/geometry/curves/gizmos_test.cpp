@@ -34,8 +34,9 @@ class Guides : public RuntimeTest {
 TEST_F(Guides, EachToolDrawsItsGuidesWhileTheSwitchIsOn) {
   Scenes::Load(93);
   RunFrames(2);
+  // The spawn outline keeps its points up to date by itself while the guides are on.
   BezierPointSpawner& spawner = *FindObject("Patch")->GetComponent<BezierPointSpawner>();
-  const size_t points = spawner.GetPositionsInsidePolygon(spawner.bezierPath.get(), 0.5f, nullptr).size();
+  const size_t points = spawner.pointList.size();
   ASSERT_GT(points, 20u);
   TriangulationNewTest& tester = *Spawn("{name: Tester, position: [20, 20], components: [TriangulationNewTest]}")
                                       ->GetComponent<TriangulationNewTest>();
