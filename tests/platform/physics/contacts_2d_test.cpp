@@ -83,6 +83,7 @@ TEST_F(Contacts2D, HandlersMayPoolRetypeDestroyAndThrow) {
     if (body == risers[2]) DestroyNow(body->object());
     EXPECT_TRUE(Physics2D::OverlapPoint({0.0f, 2.5f}));
     if (body != risers[3]) return;
+    Physics2D::Step(0.01f);
     Destroy(body->object());
     throw std::runtime_error("a bug");
   };
@@ -90,6 +91,7 @@ TEST_F(Contacts2D, HandlersMayPoolRetypeDestroyAndThrow) {
   EXPECT_EQ(heardByCeiling->begins, 5);
   EXPECT_FALSE(risers[2]);
   EXPECT_EQ(heardByCeiling->endedWith.size(), 4u);
+  EXPECT_TRUE(Logged("cannot step inside its own step"));
 }
 
 // The pool takes the balloon back in its own handler, and hands it out again from the ceiling's handler of the end,
