@@ -227,7 +227,9 @@ TEST_F(PhysicsTest, HandlersMayPoolReparentRetypeAndDestroyInAnyOrder) {
       if (random.Range(0, 3) == 0) meddle();
       Loop::RunFrame(random.Range(0, 4) / 60.0);
     }
-    for (const Ref<Body2D>& balloon : balloons) balloon->GetComponent<Scrambler>()->meddle = nullptr;
+    for (const Ref<Body2D>& balloon : balloons) {
+      if (balloon) balloon->GetComponent<Scrambler>()->meddle = nullptr;
+    }
     DestroyNow(yard);
     RunFrames(2);
   }
