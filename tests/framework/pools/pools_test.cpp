@@ -14,6 +14,7 @@ REGISTER_TYPE(PoolProbe);
 
 class Pools : public RuntimeTest {
  protected:
+  Pools() : RuntimeTest("framework_kit") {}
   Ref<PooledBehaviour> Warmed(const std::string& name, const std::string& components) {
     Content::AddFile("templates/" + name + ".yaml", "components: [" + components + "]");
     const Ref<PooledBehaviour> original = LoadResource<PooledBehaviour>(name);
@@ -96,7 +97,7 @@ TEST_F(Pools, ATimedEffectReturnsInRealTimeUnlessItWentBackEarlier) {
 }
 
 TEST_F(Pools, ACollectedCoinHopsAndShrinksAway) {
-  const Ref<SceneObject> coin = Spawn("{position: [0, 10], components: [CoinCollectedPoolObject]}");
+  const Ref<SceneObject> coin = Spawn("{template: kit/CollectedCoin, position: [0, 10]}");
   RunSeconds(0.3);
   EXPECT_NEAR(coin->transform()->localPosition().y, 16, 0.05);
   RunSeconds(0.35);

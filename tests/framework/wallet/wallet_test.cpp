@@ -1,6 +1,8 @@
 #include "framework/game/hooks.h"
 #include "framework/wallet/coin_counters.h"
+#include "platform/animation/animator.h"
 #include "platform/render/label.h"
+#include "support/playtest.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -50,6 +52,29 @@ TEST_F(Wallet, CountersFollowTheirNumbersAndSurviveWhatIsMissing) {
   hooks().coinsEarned = [] { return std::nullopt; };
   RunFrames();
   EXPECT_EQ(earned->text(), "7");
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+class EarnedCoins : public Playtest {
+ protected:
+  EarnedCoins() : Playtest("earned_coins") {}
+};
+
+TEST_F(EarnedCoins, ALevelsPillCountsTheCoinsThatTheLevelEarns) {
+  Do("until phase waiting 20");
+  const Ref<EarnedCounter> counter = FindComponent<EarnedCounter>();
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->amount->text(), "0");
+  EXPECT_TRUE(counter->GetComponent<Animator>()->enabled());  // no device is old
+  Do("click Play\nwin\nwait 0.5");
+  const int earned = hooks().coinsEarned().value_or(0);
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(counter->amount->text(), std::to_string(earned));
 }
 
 }  // namespace
