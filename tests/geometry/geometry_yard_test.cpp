@@ -1,4 +1,5 @@
 #include "geometry/bending/bezier_mesh_bender.h"
+#include "geometry/curves/bezier_curve.h"
 #include "geometry/extrusion/polygon_extrusion.h"
 #include "geometry/splines/mesh_along_spline.h"
 #include "geometry/splines/prefab_along_spline.h"
@@ -22,6 +23,13 @@ TEST_F(GeometryYard, EveryAuthoredShapeIsBuilt) {
   const Ref<BezierMeshBender> rail = FindObject("Rail")->GetComponent<BezierMeshBender>();
   ASSERT_EQ(rail->newMeshList.size(), 1u);
   EXPECT_GT(rail->newMeshList[0]->bounds().size.x, 7.5f);
+  // Beads laid end to end along the rail's curve from the start, on top of the rail.
+  const Ref<BezierCurve> railCurve = rail->GetComponent<BezierCurve>();
+  ASSERT_GT(railCurve->spawnedPrefabs.size(), 15u);
+  const BezierPosPtr first = railCurve->GetBezierPointFastLerpAt(railCurve->prefabSizeList[0] / 2, true);
+  EXPECT_LT(Distance(railCurve->spawnedPrefabs[0]->transform()->position(),
+                     first->globalPosition + first->globalNormal * 0.4f + first->globalForward * 0.15f),
+            1e-3f);
 
   const Ref<spline::MeshAlongSplineV2> strip = FindObject("Strip")->GetComponent<spline::MeshAlongSplineV2>();
   EXPECT_GE(strip->meshBender.size(), 6u);

@@ -52,6 +52,21 @@ TEST_F(ShippedGround, SectionsLayTheirGroundAndRailsAlongTheirCurvesAndStandThei
     const BezierPosPtr on = stud->bezierCurve->GetBezierPointFastLerpAt(stud->distance, false);
     EXPECT_LT(Distance(stud->transform()->localPosition(), on->position + on->normal * stud->normalShift), 1e-4f);
   }
+  // The sections are stacked after their curves are sampled: each curve answers where its section now stands.
+  int moved = 0;
+  for (const Ref<Level>& placed : GameManager::instance->_levels) {
+    moved += placed->transform()->position() != kZero;
+    for (const Ref<Portion>& portion : placed->portions) {
+      BezierCurve& curve = *portion->bezierPath;
+      const Vector3 middle =
+          curve.transform()->TransformPoint(curve.GetBezierPointAt(curve.totalCurveLength / 2)->position);
+      int index = 0;
+      const BezierPosPtr nearest = placed->GetNearestBezierPoint(middle + Vector3(0, 0.2f, 0), index);
+      ASSERT_TRUE(nearest);
+      EXPECT_LT(Distance(nearest->globalPosition, middle), 0.05f) << placed->name();
+    }
+  }
+  EXPECT_GT(moved, 0);
   // The rock stops balloons.
   const Ref<PolygonExtrusion> rock = section.GetInChildren<PolygonExtrusion>();
   ASSERT_TRUE(rock && rock->newPolygonCollider);

@@ -19,6 +19,7 @@ using nlohmann::json;
 
 class PlayedLevel : public Playtest {
  protected:
+  explicit PlayedLevel(std::string_view overlay = {}) : Playtest(overlay) {}
   /// Merges `sdk` into the stand-ins' answers, starts at `level` and waits for its first tap.
   void Launch(int level = 1, std::string_view sdk = "{}") {
     std::string oneLine(sdk);
@@ -180,6 +181,31 @@ TEST_F(PlayedLevel, WithoutAMovesBudgetTheNextSectionPromisesNoMoves) {
   EXPECT_EQ(Field("section"), 1);
   EXPECT_THAT(Field("texts"), testing::Not(testing::Contains(testing::HasSubstr("MOVES!"))));
   Do("win");
+}
+
+// The first section's lock is lowered to its cap as the level is built, and on a later try that lowered value is also
+// made easier. The colour merge then raises every lock from its full value, and each lock of a stack adds the one below
+// at its full value, so that every lock is made easier once.
+struct BigFirstLock : PlayedLevel {
+  BigFirstLock() : PlayedLevel("big_first_lock") {}
+};
+
+TEST_F(BigFirstLock, ALaterTryOfAColourMergeLevelDiscountsItsLocksOnce) {
+  Launch(2, R"({"publisher": {"records": {"ABTestList": {"MERGE_COLOR": true, "EASIER_3_LOSE": true}}}})");
+  const json firstTry = Field("locks");
+  ASSERT_GE(firstTry.size(), 2);
+  EXPECT_EQ(firstTry[0], 50);
+  Do("pref int 'numberOfTry 2' 3");
+  const Ref<GameManager> old = manager();
+  manager()->ForceReload();
+  ASSERT_TRUE(driver().WaitUntil([&] { return !old && manager(); }, 10));
+  Do("until phase waiting\nwait 1.5");
+  const json laterTry = Field("locks");
+  ASSERT_EQ(laterTry.size(), firstTry.size());
+  for (std::size_t i = 0; i < firstTry.size(); ++i) {
+    const int full = firstTry[i];
+    EXPECT_EQ(laterTry[i], full - static_cast<int>(static_cast<float>(full) * 0.2f)) << "section " << i;
+  }
 }
 
 struct FlagSet {

@@ -1,5 +1,6 @@
 #include "framework/game/current_level.h"
 #include "framework/wallet/currency_manager.h"
+#include "platform/device/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "regional/ads/ad.h"
@@ -57,33 +58,66 @@ TEST_F(SdkPlaytest, TheRealLevelEndsBothWaysAndItsProgressOutlivesTheProcess) {
 
 TEST_F(SdkPlaytest, EachAnswerToTheReviveVideoLeavesTheRealLevelPlayable) {
   struct Case {
+    const char* name;
     const char* ads;
+    /// The player leaves the ad before it is over.
+    bool closesIt;
+    /// The network goes as the video is asked for.
+    bool offline;
     const char* phase;
-    /// The buttons that a tap would reach afterwards.
-    std::vector<std::string> buttons;
+    /// The buttons that a tap would reach afterwards, which later in the game include the skip.
+    testing::Matcher<std::vector<std::string>> buttons;
   };
-  const Case cases[] = {{"success", "playing", {"Settings", "Home"}},
-                        {"failed", "lost", {"Revive", "Retry"}},
-                        {"notReady", "lost", {"Retry"}},
-                        {"playAgain", "playing", {"Take"}}};
+  using testing::Contains;
+  using testing::Not;
+  const auto lostWithoutRevive = testing::AllOf(Contains("Retry"), Not(Contains("Revive")));
+  const Case cases[] = {{"shown", "success", false, false, "playing", ElementsAre("Settings", "Home")},
+                        {"failed", "failed", false, false, "lost", ElementsAre("Revive", "Retry")},
+                        {"not ready", "notReady", false, false, "lost", ElementsAre("Retry")},
+                        {"play again", "playAgain", false, false, "playing", ElementsAre("Take")},
+                        {"skipped", "success", true, false, "lost", Contains("Retry")},
+                        {"offline", "success", false, true, "lost", lostWithoutRevive}};
   Do("until phase waiting 20");
   for (const Case& answer : cases) {
-    SCOPED_TRACE(answer.ads);
+    SCOPED_TRACE(answer.name);
     // The button is offered only while a video is ready.
     Do(R"(sdk '{"regional": {"ads": "success"}}')");
     Do("click Play\nlose\nuntil button Revive 6\nwait 0.5");
     Do(fmt::format(R"(sdk '{{"regional": {{"ads": "{}"}}}}')", answer.ads));
+    Application::setNetworkReachable(!answer.offline);
     Do("click Revive");
+    if (answer.closesIt) Do("until text 'stands in for an ad' 1\nwait 0.5\nclick CloseAd");
     Do("wait 3");
-    EXPECT_EQ(Field("phase"), answer.phase) << answer.ads;
+    Application::setNetworkReachable(true);
+    EXPECT_EQ(Field("phase"), answer.phase);
     std::vector<std::string> buttons;
     for (const nlohmann::json& button : Field("buttons")) buttons.push_back(button["name"]);
-    EXPECT_EQ(buttons, answer.buttons) << answer.ads;
+    EXPECT_THAT(buttons, answer.buttons);
     // Whatever the answer, the level can be ended and the next one reached. A revived level may be won.
-    if (answer.buttons == std::vector<std::string>{"Take"}) Do("wait 0.5\nclick Take\nwait 1");
+    if (std::ranges::count(buttons, "Take") > 0) Do("wait 0.5\nclick Take\nwait 1");
     if (answer.phase == std::string("playing")) ErrorOf("lose");
     Do("advance");
-    EXPECT_EQ(Field("phase"), "waiting") << answer.ads;
+    EXPECT_EQ(Field("phase"), "waiting");
+  }
+}
+
+TEST_F(SdkPlaytest, EachAnswerToTheInterstitialsBetweenSectionsLetsTheLevelGoOn) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2");
+  Do(R"(sdk '{"regional": {"interstitials": ["level_win"]}}')");
+  Do("until phase waiting 20");
+  Calls();
+  int level = 2;
+  for (const auto& [ads, offline] : {std::pair{"success", false}, std::pair{"failed", false},
+                                     std::pair{"notReady", false}, std::pair{"success", true}}) {
+    SCOPED_TRACE(fmt::format("{}{}", ads, offline ? " offline" : ""));
+    Do(fmt::format(R"(sdk '{{"regional": {{"ads": "{}"}}}}')", ads));
+    Application::setNetworkReachable(!offline);
+    // A booster may be offered over the play button first; the bot takes the level from there.
+    Do("win\nadvance");
+    Application::setNetworkReachable(true);
+    EXPECT_EQ(CurrentLevel::Get(), ++level);
+    EXPECT_EQ(Field("phase"), "waiting");
+    EXPECT_THAT(Calls(), testing::Contains(R"(OpenAd["level_win"])"));
   }
 }
 
@@ -100,14 +134,100 @@ struct SdkPlaytestIn : SdkPlaytest, testing::WithParamInterface<Surroundings> {}
 TEST_P(SdkPlaytestIn, TheRealLevelIsWonWhateverTheSdkAndTheNetworkDo) {
   options.offline = GetParam().offline;
   Do(fmt::format(R"(sdk '{{"publisher": {{"initialises": {}}}}}')", GetParam().initialises));
-  Do("until phase waiting 20\nclick Play\nwin\nadvance");
+  // The launch and the level call both SDKs in the same order as when all is well.
+  Do("until phase waiting 20");
+  EXPECT_THAT(Calls(),
+              ElementsAre(R"(GetCustomSwitch["vlogo"])", R"(TJCustomEvent["app_loading_show"])", R"(OpenAd["banner"])",
+                          R"(TJCustomEvent["app_home_show"])", R"(OnGameStarted["00001"])"));
+  Do("click Play\nwin\nadvance");
   EXPECT_EQ(CurrentLevel::Get(), 2);
-  EXPECT_THAT(Calls(), testing::Contains(R"(OnGameFinished[true,1.0,"00001"])"));
+  EXPECT_THAT(Calls(), ElementsAre(R"(StartLevel["1"])", R"(FinishLevel["1",""])",
+                                   R"(OnGameFinished[true,1.0,"00001"])", R"(OnGameStarted["00002"])"));
+  // Without the network no ad is ready, so no revive is offered, and the lost level still goes on.
+  Do("click Play\nlose\nuntil button Retry 6\nwait 1");
+  EXPECT_EQ(Field("buttons").dump().find("Revive") != std::string::npos, !GetParam().offline);
+  Do("advance");
+  EXPECT_EQ(Field("phase"), "waiting");
 }
 
 INSTANTIATE_TEST_SUITE_P(, SdkPlaytestIn,
                          testing::Values(Surroundings{"Offline", true, true}, Surroundings{"SilentSdk", false, false},
                                          Surroundings{"OfflineSilentSdk", true, false}));
+
+struct StudioVideo {
+  const char* name;
+  const char* video;
+  bool offline;
+};
+
+void PrintTo(const StudioVideo& video, std::ostream* out) { *out << video.name; }
+
+struct StudioVideoPlaytest : SdkPlaytest, testing::WithParamInterface<StudioVideo> {
+  std::vector<std::string> Buttons() {
+    std::vector<std::string> names;
+    for (const nlohmann::json& button : Field("buttons")) names.push_back(button["name"]);
+    return names;
+  }
+};
+
+// The offer to break a lock goes through the studio's video: each answer is heard once, and the level goes on.
+TEST_P(StudioVideoPlaytest, EachAnswerToTheStudioVideoLeavesTheRealLevelToBeEnded) {
+  const StudioVideo& answer = GetParam();
+  options.offline = answer.offline;
+  Do(fmt::format(
+      R"(sdk '{{"publisher": {{"video": "{}", "records": {{"ABTestList": {{"RV_SKIP_ON_PADLOCK": true}}}}}}}}')",
+      answer.video));
+  Do("until phase waiting 20\nclick Play\nwait 1");
+  // Small balloons wear the lock down until the moves run low, and the offer shows.
+  for (int i = 0; i < 8; ++i) Do("hold 0.5 0.7 0.15\nwait 1.5");
+  ASSERT_EQ(Field("moves"), 4);
+  const nlohmann::json lock = Field("locks");
+  Calls();
+  Do("until button Button 3\nwait 0.5\nclick Button\nwait 0.5");
+  // The card of a video, the popup of no network, or nothing at all when the SDK has none to show.
+  const bool shown = answer.video != std::string("unavailable") && !answer.offline;
+  const std::vector<std::string> upNow = shown            ? std::vector<std::string>{"CloseAd"}
+                                         : answer.offline ? std::vector<std::string>{"NoVideoOk"}
+                                                          : std::vector<std::string>{"Settings", "Home"};
+  EXPECT_EQ(Buttons(), upNow);
+  if (answer.offline) Do("click NoVideoOk");
+  Do("wait 3");
+  EXPECT_THAT(Calls(), answer.offline ? std::vector<std::string>{}
+                                      : std::vector<std::string>{R"(ShowRewardedVideo["SkipRvPadlock"])"});
+  EXPECT_EQ(Buttons(), (std::vector<std::string>{"Settings", "Home"}));
+  if (answer.video == std::string("watched") && !answer.offline) {
+    Do("until phase won 10");
+  } else {
+    EXPECT_EQ(Field("locks"), lock);
+    Do("lose");
+  }
+  Do("advance");
+  EXPECT_EQ(Field("phase"), "waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(, StudioVideoPlaytest,
+                         testing::Values(StudioVideo{"Watched", "watched", false},
+                                         StudioVideo{"Dismissed", "dismissed", false},
+                                         StudioVideo{"Unavailable", "unavailable", false},
+                                         StudioVideo{"Offline", "watched", true}));
+
+TEST_F(SdkPlaytest, TheCrossPromotionBoxStandsOverTheMapPageOnly) {
+  const std::string opened = R"(OpenYsAd["mini_video",90.0,90.0,435.0,105.0,540.0,960.0])";
+  const std::string closed = R"(CloseAd["mini_video"])";
+  Do("until phase waiting 20\nclick Home\nwait 2");
+  EXPECT_EQ(Calls().back(), opened);
+  Do("click Ranks\nwait 1");
+  EXPECT_THAT(Calls(), ElementsAre(closed));
+  Do("click Map\nwait 1");
+  EXPECT_THAT(Calls(), ElementsAre(opened));
+  Do("click Play\nuntil phase waiting 10");
+  std::vector<std::string> box;
+  for (const std::string& call : Calls()) {
+    if (call.find("mini_video") != std::string::npos) box.push_back(call);
+  }
+  ASSERT_FALSE(box.empty());
+  EXPECT_EQ(box.back(), closed);
+}
 
 TEST_F(SdkPlaytest, TheLaunchCallsTheSdkInOrderAndHeedsTheAnswersFile) {
   const TemporaryFolder folder;

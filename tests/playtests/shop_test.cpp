@@ -6,9 +6,11 @@
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_runtime_data.h"
 #include "meta/shop/shop_screen.h"
+#include "meta/shop/showcase.h"
 #include "meta/skins/skin_progression_popup.h"
 #include "meta/store/video_offers.h"
 #include "meta/upgrades/incremental_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
@@ -179,6 +181,39 @@ TEST_F(ShopPlay, UpgradesAreBoughtWithCoinsAndEveryThirdStepWithAVideo) {
   EXPECT_THAT(ErrorOf("click BuyTestSPEED"), testing::HasSubstr("not interactable"));
 }
 
+TEST(ShopRestart, APurchaseLeftDuringItsRouletteIsThereAfterTheGameIsKilledAway) {
+  TemporaryFolder saves;
+  {
+    GameProcess game({"--data-dir", saves.path(), "--content", Overlay("shop")});
+    game.Do("pref int Ravelo.Currency.Current 1000\nwait 3\nclick OpenShapes\nwait 0.5\nclick Price\nwait 0.3\npause");
+    game.Kill(SIGKILL);
+  }
+  DriverOptions options;
+  options.dataFolder = saves.path();
+  options.overlay = Overlay("shop");
+  Driver driver(options);
+  driver.Run("wait 3");
+  EXPECT_EQ(Coins(driver.Field("prefs")), 700);
+  EXPECT_EQ(Shop::GetUnlockedItems(Shop::kShapes).size(), 2u);
+  EXPECT_NE(Shop::GetSelectedItem(Shop::kShapes)->Name(), "Sphere");
+}
+
+/// The whole game, with nothing added.
+using ShopInAPlainGame = Playtest;
+
+TEST_F(ShopInAPlainGame, TheSkinWornIsReportedOnceAsALevelStartsAndNotAsItEnds) {
+  Do("until phase waiting 60");
+  // A third owned item is what makes the skin worth reporting.
+  Shop::UnlockItem(Shop::GetLockedItems(Shop::kShapes).front(), true, true);
+  Do("calls\nwin\nuntil button Next 10");
+  const std::string calls = Do("calls")["calls"].dump();
+  size_t reports = 0;
+  for (size_t at = calls.find("StartWithSkin"); at != std::string::npos; at = calls.find("StartWithSkin", at + 1)) {
+    ++reports;
+  }
+  EXPECT_EQ(reports, 1u) << calls;
+}
+
 /// The whole game, with nothing added: with the shipped tuning, or with the record's built-in defaults.
 struct SkinByWins : Playtest, testing::WithParamInterface<bool> {
   SkinByWins() {
@@ -271,6 +306,14 @@ TEST_F(ShopExtras, HelpersOpenUnlockAndLockTheShopAndShowWhatWasUnlocked) {
   EXPECT_EQ(Shop::GetLockedItems().size(), 13u);
   EXPECT_EQ(Shop::GetSelectedItem(Shop::kColors)->Name(), "Rainbow");
   EXPECT_FLOAT_EQ(FindObject("Turntable")->transform()->worldScale().x, 2);
+
+  // The preview camera rises to the shape and zooms until the shape's reach fills its picture's shorter side.
+  const Ref<Camera> preview = FindObject("PreviewCamera")->GetComponent<Camera>();
+  const Bounds shape = FindObject("Star")->GetComponent<MeshRenderer>()->bounds();
+  FillScreen::RecalculateSize(shape);
+  EXPECT_FLOAT_EQ(preview->transform()->position().y, shape.center.y);
+  EXPECT_FLOAT_EQ(preview->transform()->position().z, -10);
+  EXPECT_NEAR(preview->orthographicSize, glm::length(shape.extents()), 1e-4);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ std::string LHLog::Format(std::string_view tag, std::string_view message) {
 }
 
 void LHLog::Log(std::string_view tag, std::string_view message) {
-  if (DEBUG) platform::Log::Info(Format(tag, message));
+  if (DEBUG || platform::Application::isDebugBuild()) platform::Log::Info(Format(tag, message));
 }
 
 void LHLog::LogW(std::string_view tag, std::string_view message) { platform::Log::Warning(Format(tag, message)); }

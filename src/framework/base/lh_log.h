@@ -15,7 +15,7 @@ class LHLog {
   static constexpr std::string_view TAG = "LHFRUMO";
 
   static std::string Format(std::string_view tag, std::string_view message);
-  /// Silent unless `DEBUG` is set.
+  /// Silent unless `DEBUG` is set or this is a debug build.
   static void Log(std::string_view tag, std::string_view message);
   static void LogW(std::string_view tag, std::string_view message);
   static void LogE(std::string_view tag, std::string_view message);

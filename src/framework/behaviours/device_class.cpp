@@ -26,6 +26,8 @@ void OldDeviceDetection::WhenCreated() {
   Scenes::loaded().Subscribe(this, [this](int) { OnSceneLoaded(); });
 }
 
+void OldDeviceDetection::WhenDisabled() { Scenes::loaded().Unsubscribe(this); }
+
 void OldDeviceDetection::OnSceneLoaded() {
   if (ABTestHandlerInterface::isInit && isOldDevice) isOldDevice->value = false;
 }

@@ -19,6 +19,8 @@ class OldDeviceDetection : public Component {
 
  private:
   void WhenCreated() override;
+  /// Scene loads are heard from creation only, so a detector switched off stays deaf.
+  void WhenDisabled() override;
   Routine BeforeFirstFrame() override;
   void OnSceneLoaded();
 

@@ -4,9 +4,9 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <string>
 #include <vector>
 
+#include "framework/base/lh_log.h"
 #include "platform/animation/tween.h"
 #include "platform/device/log.h"
 #include "platform/runtime.h"
@@ -62,7 +62,8 @@ class ValueAnimationQueue {
   std::vector<Tween> _tweens;
 };
 
-/// Keeps only the latest `Limit` items. It may be fed and read from any thread.
+/// Keeps only the latest `Limit` items, such as the `LogMessage`s of a log console. It may be fed and read from any
+/// thread.
 template <class T>
 class FixedSizedQueue {
  public:
@@ -86,14 +87,6 @@ class FixedSizedQueue {
  private:
   std::deque<T> q;
   mutable std::mutex _lockObject;
-};
-
-/// A line that a log console keeps.
-struct LogMessage {
-  Log::Level LogType = Log::Level::Info;
-  std::string Time;
-  std::string Condition;
-  std::string Trace;
 };
 
 }  // namespace zeppit

@@ -275,13 +275,16 @@ void GameManager::DressSection(int index, int replayIndex) {
   level->startEnemiesAtStart = index == replayIndex;
 }
 
+// Each lock adds the one below at its full value: the first may have been made easier already, and the sum is made
+// easier as a whole when it starts.
 void GameManager::AccumulateLocks(const std::vector<Ref<Rope>>& locks) const {
   for (std::size_t j = 1; j < locks.size(); ++j) {
     if (Flags::LOCK_NUM_ZOOM_CHANGE()) {
       const float zoom = std::pow(_levelZoomCoef, static_cast<float>(j));
-      locks[j]->value = locks[j - 1]->value + static_cast<int>(zoom * static_cast<float>(locks[j]->value));
+      locks[j]->value =
+          locks[j - 1]->ValueBeforeRetryDiscount() + static_cast<int>(zoom * static_cast<float>(locks[j]->value));
     } else {
-      locks[j]->value += locks[j - 1]->value;
+      locks[j]->value += locks[j - 1]->ValueBeforeRetryDiscount();
     }
   }
   if (Flags::LOCK_NUM_ZOOM_CHANGE() && !locks.empty()) locks.back()->value -= 100;

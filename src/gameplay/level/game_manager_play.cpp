@@ -237,7 +237,7 @@ void GameManager::AdjustLocks() {
     const float k = Lerp(1.0f, 1.4f, static_cast<float>(current - 1) / 20.0f);
     for (const Ref<Level>& section : _levels) {
       if (const Ref<RopeBase> lock = section->GetInChildren<RopeBase>(Inactive::Include)) {
-        lock->Init(cutToFives(k * static_cast<float>(lock->value)), NumberOfTry());
+        lock->Init(cutToFives(k * static_cast<float>(lock->ValueBeforeRetryDiscount())), NumberOfTry());
       }
     }
     return;
@@ -250,7 +250,7 @@ void GameManager::AdjustLocks() {
     if (current < first || (current - first) % period != 0 || !LHFrumo::IsRewardedVideoAvailable()) return;
     const Ref<Level>& section = _levels[static_cast<std::size_t>((current - first) / period) % _levels.size()];
     if (const Ref<RopeBase> lock = section->GetInChildren<RopeBase>(Inactive::Include)) {
-      lock->Init(cutToFives(2.0f * static_cast<float>(lock->value)), NumberOfTry());
+      lock->Init(cutToFives(2.0f * static_cast<float>(lock->ValueBeforeRetryDiscount())), NumberOfTry());
     }
     section->isHarderLevel = true;
   }

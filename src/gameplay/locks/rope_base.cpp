@@ -92,6 +92,7 @@ Routine RopeBase::BeforeFirstFrame() {
 void RopeBase::Init(int newValue, int /*numberOfTry*/) {
   if (newValue >= 0) {
     value = newValue;
+    retryDiscount_ = 0;
     retryDiscountDue_ = true;
   }
   DOStart();
@@ -122,7 +123,8 @@ void RopeBase::AdjustValue() {
   if (!easier) return;
   const int tries = GameManager::NumberOfTry();
   if ((Flags::EASYIF3LOSE() && tries >= 3) || (!Flags::EASYIF3LOSE() && Flags::EASYIF4LOSE() && tries >= 4)) {
-    value -= static_cast<int>(static_cast<float>(value) * 0.2f);
+    retryDiscount_ = static_cast<int>(static_cast<float>(value) * 0.2f);
+    value -= retryDiscount_;
   }
 }
 

@@ -46,6 +46,9 @@ class RopeBase : public Component {
 
   /// Applies the section's cap and the discount for retries, and shows the value.
   void DOStart();
+  /// The value as it would be without the discount for retries: what a caller that scales the lock scales, so that
+  /// the scaled value is discounted once, not twice.
+  int ValueBeforeRetryDiscount() const { return value + retryDiscount_; }
   /// Fits a number of four digits or more to the label, once.
   void CheckTextSize();
   /// Loses the level for lack of moves, unless it is over or the lock is worn through.
@@ -116,6 +119,8 @@ class RopeBase : public Component {
   int myV = 0;
   /// Whether the value has been set, by the template or by `Init`, since the discount for retries was last taken.
   bool retryDiscountDue_ = true;
+  /// What the discount for retries took off `value`.
+  int retryDiscount_ = 0;
 };
 
 }  // namespace zeppit

@@ -156,6 +156,8 @@ void BezierMeshBender::Compute(Mesh* target, SceneObject& go) {
 }
 
 std::pair<int, float> BezierMeshBender::Layout(bool stretch, bool repeatToEnd, int repetitionCount) {
+  // A curve of fewer than two nodes has nowhere to bend a copy to.
+  if (bezierCurve->bezierPosList.empty()) return {0, 1.0f};
   const float total = bezierCurve->totalCurveLength;
   if (repeatToEnd) {
     interval = LateralVector(0.0f, total);

@@ -41,7 +41,7 @@ void ScreenShooterSettings::Describe(Type<ScreenShooterSettings>& type) {
 }
 
 void ScreenIconShooter::Describe(Type<ScreenIconShooter>& type) {
-  type.Field("settings", &ScreenIconShooter::_settings);
+  type.Field("_settings", &ScreenIconShooter::_settings);
 }
 
 std::string ScreenIconShooter::MakeValidFileName(const std::string& name) {
@@ -118,7 +118,7 @@ void UILevelDataSO::LoadImage() {
 
 std::shared_ptr<Texture> UILevelDataSO::Crop(const Texture& tex, int x, int y, int cropSize) const {
   const int h = cropSize / 2;
-  Log::Info("{} {} {} {} {}", x, y, x - h, y - h, cropSize);
+  for (const int value : {x, y, x - h, y - h, cropSize}) Log::Info("{}", value);
   Bitmap block(cropSize, cropSize, {0, 0, 0, 1});
   const int width = Screen::width(), height = Screen::height();
   int cx = x - h < 0 ? h : x;
@@ -142,8 +142,9 @@ std::shared_ptr<Texture> UILevelDataSO::Crop(const Texture& tex, int x, int y, i
 void CanvasPhotoPlayer::Describe(Type<CanvasPhotoPlayer>& type) {
   type.Field("canvas", &CanvasPhotoPlayer::canvas)
       .Field("imagePhoto", &CanvasPhotoPlayer::imagePhoto)
-      .Field("renderersToHide", &CanvasPhotoPlayer::_renderersToHide);
-  type.Operation("HidePhoto", &CanvasPhotoPlayer::HidePhoto);
+      .Field("_renderersToHide", &CanvasPhotoPlayer::_renderersToHide);
+  type.Operation("ChangePhotoAndHide3dRenderer", &CanvasPhotoPlayer::ChangePhotoAndHide3dRenderer)
+      .Operation("HidePhoto", &CanvasPhotoPlayer::HidePhoto);
 }
 
 void CanvasPhotoPlayer::ChangePhotoAndHide3dRenderer(std::shared_ptr<Texture> texturePhoto) {

@@ -76,6 +76,8 @@ void BezierCurve::Init(bool forceInit) {
   if (forceInit || !curveExtracted || bezierPosList.empty()) {
     bezierPosList = CurveExtract(currentSegmentsSizes, doStretch, true);
   }
+  // A section is laid out after its curves are sampled, and may move again: the answers follow it.
+  if (cachedPlacement != transform()->revision()) UpdateTransformMatrix();
   if (lineRenderer) UpdateLineRenderer();
 }
 
@@ -129,8 +131,25 @@ std::vector<float> BezierCurve::UsablePattern(std::vector<float> sizes) {
 }
 
 void BezierCurve::UpdateTransformMatrix() {
+  const uint32_t placement = transform()->revision();
   worldToLocalMatrix = transform()->worldToLocal();
   localToWorldMatrix = transform()->localToWorld();
+  if (std::exchange(cachedPlacement, placement) != placement) PlaceSamples();
+}
+
+void BezierCurve::PlaceSamples() {
+  if (samples) {
+    for (BezierPos& sample : *samples) {
+      sample.localToWorldMatrix = localToWorldMatrix;
+      sample.worldToLocalMatrix = worldToLocalMatrix;
+    }
+  }
+  // The whole-curve list may belong to an earlier pass than the segments do.
+  for (const BezierPosPtr& sample : bezierPosList) {
+    sample->localToWorldMatrix = localToWorldMatrix;
+    sample->worldToLocalMatrix = worldToLocalMatrix;
+    sample->ComputeGlobalPosition();
+  }
 }
 
 float BezierCurve::GetCurveLength() { return Measure(bezierList); }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ enum class BEZIER_POINT_TYPE {
 };
 
 /// A chain of cubic segments, sampled once at a spacing pattern and then queried often. It lives in its object's local
-/// space and reaches the world through cached matrices: after moving the object, call `UpdateTransformMatrix`.
+/// space and reaches the world through cached matrices, which every query but the mesh bender's brings up to date
+/// once the object has moved.
 ///
 /// Content may list `bezierNodesInfo` in full, but one of three short forms is usually enough. They bake the handles:
 ///
@@ -64,6 +66,7 @@ class BezierCurve : public Component {
   std::vector<BezierPosPtr> CurveExtract(std::vector<float> _segmentsSizes, bool _stretch, bool computeGlobalPositions);
   /// Samples anew into `bezierPosList`, and lays the templates if `spawnPrefabsAtStart` is set.
   void CurveExtraction();
+  /// Caches the object's matrices and, when it has moved since, moves the cached samples' world fields with it.
   void UpdateTransformMatrix();
   /// Measures every segment, and gives the sum.
   float GetCurveLength();
@@ -194,6 +197,8 @@ class BezierCurve : public Component {
   Routine BeforeFirstFrame() override;
   void LateInFrame() override;
   void LinkNodesIntoSegments();
+  /// The cached samples take the current matrices, and those of `bezierPosList` their world fields anew.
+  void PlaceSamples();
   void ParseSpacingPattern();
   /// Without the spacings that are too fine to sample; never empty.
   static std::vector<float> UsablePattern(std::vector<float> sizes);
@@ -219,6 +224,8 @@ class BezierCurve : public Component {
 
   /// All samples of the latest pass. They link in cycles, so they are counted as one block.
   std::shared_ptr<std::deque<BezierPos>> samples;
+  /// The object's placement that the matrices were cached at, once they are.
+  std::optional<uint32_t> cachedPlacement;
 };
 
 }  // namespace zeppit

@@ -60,8 +60,10 @@ BezierPosPtr BezierCurve::GetBezierPointFastAt(float d, bool computeWorldPos) {
   Init(false);
   if (bezierPosList.empty()) return nullptr;
   if (BezierPosPtr end = EndSampleFor(d, computeWorldPos)) return end;
-  const auto [before, after, ratio] = BracketIn(SegmentAt(d), &BezierPos::totalDistance, d);
+  const Bezier& segment = SegmentAt(d);
+  const auto [before, after, ratio] = BracketIn(segment, &BezierPos::totalDistance, d);
   BezierPosPtr sample = BlendOnCubic(before, after, ratio, d);
+  sample->distance = d - segment.startBezierPos->totalDistance;
   if (computeWorldPos) sample->ComputeGlobalPosition();
   return sample;
 }
@@ -78,9 +80,11 @@ BezierPosPtr BezierCurve::BlendOnCubic(const BezierPosPtr& before, const BezierP
 BezierPosPtr BezierCurve::GetBezierPointAt(float d) {
   Init(false);
   if (bezierPosList.empty()) return nullptr;
+  // The start wins over the end, which matters on a curve of no length.
+  if (d <= 0.0f) return bezierPosList.front();
   if (d >= totalCurveLength) return bezierPosList.back();
   const auto segment = std::ranges::find_if(bezierList, [&](auto& b) { return d < b.endBezierPos->totalDistance; });
-  if (d <= 0.0f || segment == bezierList.end()) return bezierPosList.front();
+  if (segment == bezierList.end()) return bezierPosList.front();
 
   const auto beyond = std::ranges::find_if(segment->points, [&](auto& sample) { return sample->totalDistance > d; });
   const bool bracketed = beyond != segment->points.end();

@@ -141,6 +141,7 @@ void PolygonExtrusion::EraseMesh() {
 }
 
 bool PolygonExtrusion::ReadCurves(float tolerance) {
+  if (!outsideBezierCurve) return false;
   outsideBezierCurve->Init(false);
   for (const Ref<BezierCurve>& hole : holeBezierCurves) {
     if (hole) hole->Init(false);
@@ -151,12 +152,15 @@ bool PolygonExtrusion::ReadCurves(float tolerance) {
   outsideUVs.assign(outside.size(), kZero2);
   holes.clear();
   holesUVs.clear();
+  // Both ends of the hole's trip through the world look at where the curves are now, or a moved shape would lay its
+  // holes where they used to be.
+  outsideBezierCurve->UpdateTransformMatrix();
   for (const Ref<BezierCurve>& curve : holeBezierCurves) {
     if (!curve) continue;
+    curve->UpdateTransformMatrix();
     holes.push_back(Simplified(curve->GetBezierPointList(BEZIER_POINT_TYPE::GLOBAL_POSITION), tolerance));
     holesUVs.emplace_back(holes.back().size(), kZero2);
   }
-  outsideBezierCurve->UpdateTransformMatrix();
   for (auto& hole : holes) {
     for (Vector3& point : hole) point = TransformPoint(outsideBezierCurve->worldToLocalMatrix, point);
   }
@@ -321,7 +325,11 @@ void PolygonExtrusion::SetUpPhysics(const PhysicsSetUp& setUp) {
     }
   } else {
     std::shared_ptr<Mesh> shape = newMeshFilter->sharedMesh();
-    if (setUp.simplifyCollider && !setUp.convexCollider) shape = CreateMeshCollider();
+    // A collider outline that cannot be had (no outline curve, or one that does not triangulate) leaves the solid's
+    // own mesh to collide with.
+    if (setUp.simplifyCollider && !setUp.convexCollider) {
+      if (std::shared_ptr<Mesh> simplified = CreateMeshCollider()) shape = std::move(simplified);
+    }
     newMeshCollider = holder->AddComponent<MeshCollider>();
     newMeshCollider->sharedMesh = shape;
     newMeshCollider->convex = setUp.convexCollider;

@@ -10,12 +10,12 @@ namespace zeppit {
 REGISTER_TYPE(MeshDrawer);
 
 void MeshDrawer::Describe(Type<MeshDrawer>& type) {
-  type.Field("meshMaterial", &MeshDrawer::_MeshMaterial)
-      .Field("contourMaterial", &MeshDrawer::_ContourMaterial)
-      .Field("holeMaterial", &MeshDrawer::_HoleMaterial)
-      .Field("uvScale", &MeshDrawer::_UVScale)
-      .Field("contourLockRadius", &MeshDrawer::_ContourLockRadius)
-      .Field("animationCurve", &MeshDrawer::_animationCurve);
+  type.Field("_MeshMaterial", &MeshDrawer::_MeshMaterial)
+      .Field("_ContourMaterial", &MeshDrawer::_ContourMaterial)
+      .Field("_HoleMaterial", &MeshDrawer::_HoleMaterial)
+      .Field("_UVScale", &MeshDrawer::_UVScale)
+      .Field("_ContourLockRadius", &MeshDrawer::_ContourLockRadius)
+      .Field("_animationCurve", &MeshDrawer::_animationCurve);
   type.Operation("StartDrawContour", &MeshDrawer::StartDrawContour)
       .Operation("StartDrawHole", &MeshDrawer::StartDrawHole)
       .Operation("Clear", &MeshDrawer::Clear)

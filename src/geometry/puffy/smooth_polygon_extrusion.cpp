@@ -66,10 +66,10 @@ void SmoothPolygonExtrusion::Describe(Type<SmoothPolygonExtrusion>& type) {
       .Field("maximumArea", &SmoothPolygonExtrusion::maximumArea)
       .Field("inflate", &SmoothPolygonExtrusion::inflate)
       .Field("maxSDF", &SmoothPolygonExtrusion::maxSDF)
-      .Field("uvScale", &SmoothPolygonExtrusion::_UVScale)
-      .Field("animationCurve", &SmoothPolygonExtrusion::_animationCurve)
-      .Field("contour", &SmoothPolygonExtrusion::_Contour)
-      .Field("holes", &SmoothPolygonExtrusion::_Holes)
+      .Field("_UVScale", &SmoothPolygonExtrusion::_UVScale)
+      .Field("_animationCurve", &SmoothPolygonExtrusion::_animationCurve)
+      .Field("_Contour", &SmoothPolygonExtrusion::_Contour)
+      .Field("_Holes", &SmoothPolygonExtrusion::_Holes)
       .Field("generateOnEnable", &SmoothPolygonExtrusion::generateOnEnable);
   type.Operation("Generate", &SmoothPolygonExtrusion::Generate);
 }

@@ -14,7 +14,7 @@ namespace zeppit {
 /// Makes a puffy two-sided cushion from a closed outline with holes, on a new object.
 ///
 /// ```yaml
-/// - SmoothPolygonExtrusion: {contour: [[-2, 0], [2, 0], [0, 3]], inflate: -1, material: materials/Cushion}
+/// - SmoothPolygonExtrusion: {_Contour: [[-2, 0], [2, 0], [0, 3]], inflate: -1, material: materials/Cushion}
 /// ```
 class SmoothPolygonExtrusion : public Component {
  public:

@@ -35,6 +35,12 @@ bool Triangulation::triangulate(const std::vector<Vector2>& points, const std::v
   return true;
 }
 
+REGISTER_TYPE(MeshTriangulatorIO);
+
+void MeshTriangulatorIO::Describe(Type<MeshTriangulatorIO>& type) {
+  type.Operation("Triangulate", +[](Ref<SceneObject> target) { Triangulate(target ? target->transform() : nullptr); });
+}
+
 void MeshTriangulatorIO::Triangulate(Transform* objTransform) {
   if (!objTransform) return;
   const Ref<MeshRenderer> source = objTransform->GetComponent<MeshRenderer>();
@@ -107,9 +113,9 @@ Routine TriangulationTest::BeforeFirstFrame() {
 }
 
 void TriangulationNewTest::Describe(Type<TriangulationNewTest>& type) {
-  type.Field("vertexCount", &TriangulationNewTest::_VertexCount)
-      .Field("contour", &TriangulationNewTest::_Contour)
-      .Field("uvScale", &TriangulationNewTest::_UVScale);
+  type.Field("_VertexCount", &TriangulationNewTest::_VertexCount)
+      .Field("_Contour", &TriangulationNewTest::_Contour)
+      .Field("_UVScale", &TriangulationNewTest::_UVScale);
   type.Operation("GenerateRandomPoints", &TriangulationNewTest::GenerateRandomPoints)
       .Operation("Triangulate", &TriangulationNewTest::Triangulate)
       .Operation("TestShape", &TriangulationNewTest::TestShape);

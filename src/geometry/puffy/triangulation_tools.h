@@ -19,9 +19,15 @@ class Triangulation {
                           float vertexY, std::vector<int>& outIndices, std::vector<Vector3>& outVertices);
 };
 
-/// Breaks an object's mesh into loose triangles that fly apart and vanish.
-class MeshTriangulatorIO {
+/// Breaks an object's mesh into loose triangles that fly apart and vanish. Everything it has belongs to the class; as
+/// a component it only lets content shatter an object:
+///
+/// ```yaml
+/// onClick: [{target: /Shatterer, call: MeshTriangulatorIO.Triangulate, args: [/Vase]}]
+/// ```
+class MeshTriangulatorIO : public Component {
  public:
+  static void Describe(Type<MeshTriangulatorIO>& type);
   static void Triangulate(Transform* objTransform);
 
   static inline float destroySeconds = 5.0f;

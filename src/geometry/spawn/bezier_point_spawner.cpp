@@ -1,6 +1,7 @@
 #include "geometry/spawn/bezier_point_spawner.h"
 
 #include "geometry/curves/bezier_curve.h"
+#include "geometry/curves/gizmos.h"
 
 namespace zeppit {
 namespace {
@@ -23,6 +24,7 @@ void BezierPointSpawner::Describe(Type<BezierPointSpawner>& type) {
       .Field("prefabScale", &BezierPointSpawner::prefabScale)
       .Field("spawnParent", &BezierPointSpawner::spawnParent)
       .Field("spawnedPrefabs", &BezierPointSpawner::spawnedPrefabs)
+      .Field("updateInRealTime", &BezierPointSpawner::updateInRealTime)
       .Operation("SpawnPrefabs", &BezierPointSpawner::SpawnPrefabs)
       .Operation("SpawnPrefabsWithoutSaving", &BezierPointSpawner::SpawnPrefabsWithoutSaving)
       .Operation("RemoveSpawnPrefabs", &BezierPointSpawner::RemoveSpawnPrefabs);
@@ -74,6 +76,14 @@ std::vector<Vector2> BezierPointSpawner::Sunflower(const Rect& box, float spacin
     highest = glm::max(highest, points.back());
   }
   return points;
+}
+
+void BezierPointSpawner::LateInFrame() {
+  // Those who lay out a level see the points that the outline would give now, without asking for them.
+  if (updateInRealTime && bezierPath && Gizmos::shown()) {
+    GetPositionsInsidePolygon(bezierPath.get(), radiusBetweenPoints, parentTransform.get());
+  }
+  OutlineSpawner::LateInFrame();
 }
 
 std::optional<Vector3> BezierPointSpawner::Place(Vector3 world) const {

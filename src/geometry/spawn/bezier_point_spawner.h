@@ -33,8 +33,11 @@ class BezierPointSpawner : public OutlineSpawner {
   Ref<Transform> spawnParent;
   Ref<SceneObject> spawnedPrefab;
   std::vector<Ref<SceneObject>> spawnedPrefabs;
+  /// While the guides are on, the points follow the outline and the settings as they change.
+  bool updateInRealTime = false;
 
  private:
+  void LateInFrame() override;
   std::vector<Vector3> Candidates(const Rect& box, float spacing) const override;
   std::optional<Vector3> Place(Vector3 world) const override;
   std::vector<Vector2> Rows(const Rect& box, float spacing) const;

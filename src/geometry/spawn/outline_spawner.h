@@ -51,6 +51,8 @@ class OutlineSpawner : public Component {
   virtual std::vector<Vector3> Candidates(const Rect& box, float spacing) const = 0;
   /// Where in the world a candidate inside the outline ends up; none when it is rejected.
   virtual std::optional<Vector3> Place(Vector3 world) const = 0;
+
+ protected:
   void LateInFrame() override;
 };
 

@@ -13,9 +13,11 @@ CubicBezierCurve::CubicBezierCurve(SplineNodePtr start, SplineNodePtr end) : n1(
   ComputeSamples();
 }
 
-CubicBezierCurve::~CubicBezierCurve() {
-  n1->Changed.Unsubscribe(startWatch_);
-  n2->Changed.Unsubscribe(endWatch_);
+CubicBezierCurve::~CubicBezierCurve() { Disconnect(); }
+
+void CubicBezierCurve::Disconnect() {
+  n1->Changed.Unsubscribe(std::exchange(startWatch_, Subscription::None));
+  n2->Changed.Unsubscribe(std::exchange(endWatch_, Subscription::None));
 }
 
 void CubicBezierCurve::ConnectStart(SplineNodePtr node) {

@@ -23,6 +23,8 @@ class CubicBezierCurve {
 
   void ConnectStart(SplineNodePtr node);
   void ConnectEnd(SplineNodePtr node);
+  /// Stops following its nodes, as a piece that its spline has dropped does; whoever still holds it keeps it as it is.
+  void Disconnect();
 
   Vector3 GetLocation(float t) const;
   /// A unit vector.

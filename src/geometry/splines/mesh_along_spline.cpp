@@ -305,7 +305,9 @@ void MeshAlongSplineV2::DestroyObjects(int index) {
 
 void MeshAlongSplineV2::CopyFiller(const MeshAlongSplineV2& filler, bool colliderUpdate) {
   if (!spline) spline = GetComponent<Spline>();
-  if (spline && filler.spline) spline->CopySpline(*filler.spline);
+  // A filler that has not been built yet knows its spline only as the one on its object.
+  const Ref<Spline> source = filler.spline ? filler.spline : filler.GetComponent<Spline>();
+  if (spline && source) spline->CopySpline(*source);
   meshPrefab = filler.meshPrefab;
   prefabMode = filler.prefabMode;
   materialList = filler.materialList;

@@ -33,8 +33,11 @@ CubicBezierCurvePtr Spline::MakeCurve(const SplineNodePtr& from, const SplineNod
   return curve;
 }
 
-// A bender may still hold a dropped piece, which then no longer reaches this spline.
-void Spline::Drop(const CubicBezierCurvePtr& curve) { curve->Changed.Unsubscribe(this); }
+// A bender may still hold a dropped piece, which then neither follows the nodes nor reaches this spline.
+void Spline::Drop(const CubicBezierCurvePtr& curve) {
+  curve->Changed.Unsubscribe(this);
+  curve->Disconnect();
+}
 
 void Spline::DropAll() {
   for (const CubicBezierCurvePtr& curve : curves) Drop(curve);

@@ -30,11 +30,7 @@ class DataReader {
   template <class Record>
   static std::vector<Record> ReadJsonListFromFile(const std::string& fileName) {
     // A file with a record of the wrong shape is as unreadable as a cut one: its previous copy is better.
-    return FromJson<Record>(ReadFile(fileName, [](const std::string& text) {
-      return IsListFile(text) && std::ranges::all_of(Elements(text), [](const std::string& element) {
-               return platform::FromJson<Record>(element).has_value();
-             });
-    }));
+    return FromJson<Record>(ReadFile(fileName, &IsListOf<Record>));
   }
   template <class Record>
   static bool WriteJsonListToFile(const std::vector<Record>& list, const std::string& listName,
@@ -42,11 +38,11 @@ class DataReader {
     return WriteFile(ToJson(list, listName), fileName);
   }
 
-  /// `{"NAME":[{…},{…}]}`, each record pretty-printed.
+  /// `{"NAME":[{…},{…}]}`, each record pretty-printed unless asked otherwise.
   template <class Record>
-  static std::string ToJson(const std::vector<Record>& list, const std::string& listName) {
+  static std::string ToJson(const std::vector<Record>& list, const std::string& listName, bool pretty = true) {
     std::vector<std::string> elements;
-    for (const Record& record : list) elements.push_back(platform::ToJson(record, true));
+    for (const Record& record : list) elements.push_back(platform::ToJson(record, pretty));
     return Frame(elements, listName);
   }
   /// The records of the first member that is a list; none for text that is not such an object.
@@ -61,6 +57,13 @@ class DataReader {
 
   /// Whether a text is a list file whose every element is an object.
   static bool IsListFile(const std::string& text);
+  /// Whether a text is a list file whose every element is such a record.
+  template <class Record>
+  static bool IsListOf(const std::string& text) {
+    return IsListFile(text) && std::ranges::all_of(Elements(text), [](const std::string& element) {
+             return platform::FromJson<Record>(element).has_value();
+           });
+  }
 
  private:
   static std::string Frame(const std::vector<std::string>& elements, const std::string& listName);

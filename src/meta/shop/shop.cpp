@@ -6,9 +6,11 @@
 namespace zeppit {
 namespace {
 
+/// Never destroyed: a game kept in a static until the program ends quits after the statics made since it started are
+/// gone, and the shop is still saved then.
 std::unique_ptr<ShopRuntimeData>& runtime() {
-  static std::unique_ptr<ShopRuntimeData> data;
-  return data;
+  static auto* const data = new std::unique_ptr<ShopRuntimeData>();
+  return *data;
 }
 
 }  // namespace
@@ -35,9 +37,12 @@ ShopRuntimeData& Shop::shopRuntimeData() {
 }
 
 void Shop::SaveProgression() {
-  shopRuntimeData().SaveProgression();
-  // What was paid for an item must reach the disk with it.
+  // The wallet and the copy of the items go down in one write, the files after them: a kill in between leaves files
+  // a step behind, which the copy makes good at the next start.
+  const ShopRuntimeData& data = shopRuntimeData();
+  data.KeepWithWallet();
   Preferences::Save();
+  data.SaveProgression();
 }
 
 void Shop::NotifyCategoryChanged(const CategoryPtr& category, int pageIndex) {
@@ -49,12 +54,25 @@ void Shop::NotifyCategoryChanged(const CategoryPtr& category, int pageIndex) {
 
 double Shop::GetCurrencyAmount(PaymentType type) { return askForCurrency ? askForCurrency(type) : -1.0; }
 
+void Shop::RememberOffered(const PagePtr& page) {
+  if (const ItemPtr offered = GetPreSelectedItem(page->identifier); offered && !offered->IsMaxedOut()) {
+    ShopRuntimeData::RememberPaid(*offered);
+  }
+}
+
 void Shop::Pay(const PagePtr& page, double price) {
-  if (askToPay && askToPay(page->payment.paymentType, price)) paymentSucceeded.Raise(page);
+  if (!askToPay || !askToPay(page->payment.paymentType, price)) return;
+  // The coins are gone from the wallet now, the item comes after the roulette: until then the item is owed, and a
+  // save of the wallet in between carries the debt with it.
+  RememberOffered(page);
+  paymentSucceeded.Raise(page);
 }
 
 void Shop::Reward(const PagePtr& page, double amount) {
-  if (askToReward && askToReward(page->reward.rewardType, amount)) rewardSucceeded.Raise(page);
+  if (!askToReward || !askToReward(page->reward.rewardType, amount)) return;
+  // A video watched for an item is owed like coins paid for one.
+  if (page->reward.rewardType == RewardType::Item) RememberOffered(page);
+  rewardSucceeded.Raise(page);
 }
 
 void Shop::LaunchRewardAnimation(Transform* source, double amount, RewardType type) {

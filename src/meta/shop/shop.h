@@ -20,7 +20,7 @@ class Shop {
   static void Initialize(const ShopStructure& structure, ItemLinks links);
   static bool IsInit();
   static ShopRuntimeData& shopRuntimeData();
-  /// Writes the items and the wallet. Every unlock and selection does so too.
+  /// Writes the wallet with a copy of the items, then the item files. Every unlock and selection does so too.
   static void SaveProgression();
 
   static void Show(const CategoryPtr& category) { askToShow.Raise(category); }
@@ -89,6 +89,9 @@ class Shop {
   static inline std::function<double(PaymentType)> askForCurrency;
 
  private:
+  /// Until the page's roulette ends, the item it offers is owed: see `ShopRuntimeData::PaidItemKey`.
+  static void RememberOffered(const PagePtr& page);
+
   static inline bool isInit = false;
   static inline int nextSkinPrice = 0;
 };

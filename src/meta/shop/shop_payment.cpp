@@ -160,13 +160,20 @@ void MessageViewer::Describe(Type<MessageViewer>& type) {
 }
 
 Routine MessageViewer::BeforeFirstFrame() {
-  if (layoutElement) initialWidth = layoutElement->preferredWidth();
+  TakeInitialWidth();
   co_return;
+}
+
+// A message hidden until a page shows it starts only then, after the page has already narrowed it: the authored
+// width is the one to keep, or every page would narrow it further.
+void MessageViewer::TakeInitialWidth() {
+  if (initialWidth < 0 && layoutElement) initialWidth = layoutElement->preferredWidth();
 }
 
 void MessageViewer::SetShown(bool shown) { SetObjectShown(this, shown); }
 
 void MessageViewer::UpdateVisual(const PagePtr& page) {
+  TakeInitialWidth();
   SetShown(true);
   if (layoutElement) {
     float width = initialWidth;

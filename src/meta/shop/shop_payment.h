@@ -77,6 +77,7 @@ class MessageViewer : public Component {
 
  private:
   Routine BeforeFirstFrame() override;
+  void TakeInitialWidth();
 
   Ref<Label> text;
   Ref<LayoutElement> layoutElement;

@@ -5,11 +5,24 @@
 
 #include "meta/shop/shop.h"
 #include "platform/math/random.h"
+#include "platform/storage/preferences.h"
 
 namespace zeppit {
 namespace {
 
 ItemPtr PickAny(const std::vector<ItemPtr>& items) { return items.empty() ? nullptr : Random::Shared().Pick(items); }
+
+/// The copy kept with the wallet matches the coins; the file may be a step behind it after a kill, or after a failed
+/// write of the preferences a step ahead of them.
+std::vector<ItemProgress> SavedProgress() {
+  const std::string copy = Preferences::GetString(ShopRuntimeData::ItemCopyKey);
+  if (DataReader::IsListOf<ItemProgress>(copy)) return DataReader::FromJson<ItemProgress>(copy);
+  return DataReader::ReadJsonListFromFile<ItemProgress>(ShopRuntimeData::ItemFileName);
+}
+
+std::optional<ItemProgress> PaidItem() {
+  return platform::FromJson<ItemProgress>(Preferences::GetString(ShopRuntimeData::PaidItemKey));
+}
 
 PagePtr PageOf(const Category& category, int identifier) {
   const auto found =
@@ -35,6 +48,7 @@ ShopRuntimeData::ShopRuntimeData(const ShopStructure& structure, const ConfigLin
   SceneObject::Create("ShopSaver")->AddComponent<ShopSaver>();
   LoadItems(links);
   Initialize(structure);
+  SettlePaidItem();
 }
 
 ShopRuntimeData::ShopRuntimeData(const ShopStructure& structure, ItemLinks links) : _links(std::move(links)) {
@@ -42,7 +56,7 @@ ShopRuntimeData::ShopRuntimeData(const ShopStructure& structure, ItemLinks links
 }
 
 void ShopRuntimeData::LoadItems(const ConfigLinks& links) {
-  std::vector<ItemProgress> saved = DataReader::ReadJsonListFromFile<ItemProgress>(ItemFileName);
+  std::vector<ItemProgress> saved = SavedProgress();
   std::set<size_t> taken;
   for (const auto& [key, configs] : links) {
     std::vector<ItemPtr>& list = _links.emplace_back(key, std::vector<ItemPtr>{}).second;
@@ -138,11 +152,51 @@ std::vector<PreSelectedItem> ShopRuntimeData::LoadPreSelectedItems() const {
   return chosen;
 }
 
-bool ShopRuntimeData::SaveProgression() const {
+std::vector<ItemProgress> ShopRuntimeData::Progress() const {
   std::vector<ItemProgress> progress;
   for (const auto& [key, items] : _links) {
     for (const ItemPtr& item : items) progress.push_back(item->progress);
   }
+  return progress;
+}
+
+void ShopRuntimeData::RememberPaid(const Item& item) {
+  ItemProgress owed = item.progress;
+  owed.currentValue += 1;
+  owed.isUsed = true;
+  Preferences::SetString(PaidItemKey, platform::ToJson(owed));
+}
+
+void ShopRuntimeData::SettlePaidItem() {
+  const std::optional<ItemProgress> owed = PaidItem();
+  if (!owed) return;
+  for (const ItemInfo& info : itemInfos_) {
+    const ItemPtr& item = info.item;
+    if (item->Id() != owed->configId || item->Amount() >= owed->currentValue) continue;
+    item->setAmount(owed->currentValue);
+    if (item->IsMaxedOut()) {
+      if (const ItemPtr previous = GetSelectedItem(info.categoryIndex)) previous->setIsUsed(false);
+      item->setIsUsed(true);
+    }
+    UpdatePreSelectedItem(item);
+    Log::Warning("The shop unlocked {}, which was paid for before the game stopped.", item->Name());
+  }
+  KeepWithWallet();
+}
+
+void ShopRuntimeData::KeepWithWallet() const {
+  const std::string copy = DataReader::ToJson(Progress(), "itemProgresses", false);
+  if (Preferences::GetString(ItemCopyKey) != copy) Preferences::SetString(ItemCopyKey, copy);
+  if (const std::optional<ItemProgress> owed = PaidItem()) {
+    const auto paid =
+        std::ranges::find_if(itemInfos_, [&](const ItemInfo& info) { return info.item->Id() == owed->configId; });
+    // Owed until the item has come as far as the payment took it, or has left the shop.
+    if (paid == itemInfos_.end() || paid->item->Amount() >= owed->currentValue) Preferences::DeleteKey(PaidItemKey);
+  }
+}
+
+bool ShopRuntimeData::SaveProgression() const {
+  const std::vector<ItemProgress> progress = Progress();
   std::vector<PreSelectedItemData> preselections;
   for (const PreSelectedItem& chosen : _preSelectedItems) {
     if (chosen.page && chosen.item) preselections.push_back({chosen.page->identifier, chosen.item->Id()});

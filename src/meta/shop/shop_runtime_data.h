@@ -38,6 +38,11 @@ class ShopRuntimeData {
  public:
   static constexpr const char* ItemFileName = "ITEM_SAVE";
   static constexpr const char* PreSelectedItemFileName = "PRESELECTED_ITEM_SAVE";
+  /// Preferences that go to the disk in the same write as the wallet: a copy of the item file, and the record of an
+  /// item paid for whose unlock is still to come. Read in place of the file, they keep coins and items in step
+  /// whenever the game is killed.
+  static constexpr const char* ItemCopyKey = "RaveloShopItemSave";
+  static constexpr const char* PaidItemKey = "RaveloShopPaidItem";
 
   /// Reads the saves, and makes the saver.
   ShopRuntimeData(const ShopStructure& structure, const ConfigLinks& links);
@@ -46,6 +51,11 @@ class ShopRuntimeData {
 
   /// False when a file could not be written.
   bool SaveProgression() const;
+  /// Puts the copy of the items beside the wallet, for the next write of the preferences. A paid item that has been
+  /// unlocked since is no longer owed.
+  void KeepWithWallet() const;
+  /// Notes that the next unlock of this item is paid for: a start that finds it still owed unlocks it.
+  static void RememberPaid(const Item& item);
   /// Chooses afresh what the page's next purchase unlocks.
   ItemPtr PreSelectItem(const PagePtr& page) const;
   /// Renews the choice of the page that offered this item.
@@ -76,6 +86,9 @@ class ShopRuntimeData {
 
  private:
   void LoadItems(const ConfigLinks& links);
+  /// Unlocks an item that was paid for before the game stopped, and puts it in use as the purchase would have.
+  void SettlePaidItem();
+  std::vector<ItemProgress> Progress() const;
   void Initialize(const ShopStructure& structure);
   void RemoveDisabledItems();
   void BuildIndex();

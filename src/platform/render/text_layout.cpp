@@ -269,8 +269,13 @@ void TextLayout::Draw(Batch& batch, Vector2 origin, const TextPaint& paint) cons
       DrawGlyph(batch, piece, origin - Vector2(0, paint.drop * piece.size), ink, outline, pixelsPerUnit);
     if (outline > 0) DrawGlyph(batch, piece, origin, ink, outline, pixelsPerUnit);
   }
+  // Over its outline a fading letter keeps more of its own colour, a(2 - a) rather than a, so that the ink beneath does
+  // not show through and muddy it: it reads as the same letter fading, not as a darker one.
+  const bool outlined = outline > 0 || paint.drop != 0;
+  const float letters = outlined ? alpha * (2 - alpha) : alpha;
+  const Color fill = WithAlpha(paint.color, outlined ? letters : paint.color.a);
   for (const Piece& piece : pieces_) {
-    const Color color = piece.tinted ? WithAlpha(piece.tint, piece.tint.a * alpha) : paint.color;
+    const Color color = piece.tinted ? WithAlpha(piece.tint, piece.tint.a * letters) : fill;
     if (piece.code > ' ') DrawGlyph(batch, piece, origin, color, 0, pixelsPerUnit);
   }
   for (const Piece& piece : pieces_) {

@@ -49,7 +49,10 @@ void ADManager::OpenAd(const std::string& placement, Answer callback, Callback<>
   onStarted();
 }
 
-bool ADManager::IsAdReady(const std::string& placement) const { return AdOutcome() != "notReady"; }
+// An ad network cannot serve an ad without the network.
+bool ADManager::IsAdReady(const std::string& placement) const {
+  return AdOutcome() != "notReady" && Application::isNetworkReachable();
+}
 
 bool ADManager::IsAdBeOpenInLevel(const std::string& placement, int level) const {
   SdkJournal::Record("IsAdBeOpenInLevel", {placement, level});

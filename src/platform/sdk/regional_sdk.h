@@ -48,6 +48,7 @@ class ADManager : public MonoSingleton<ADManager> {
 
   /// Answers once: before it returns when the placement is not ready, otherwise when the ad is over.
   void OpenAd(const std::string& placement, Answer callback = {}, Callback<> onStarted = {});
+  /// Nothing is ready while the network is unreachable.
   bool IsAdReady(const std::string& placement) const;
   /// The rule that spaces interstitials out.
   bool IsAdBeOpenInLevel(const std::string& placement, int level) const;

@@ -21,16 +21,15 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 
 REGISTER_TYPE(DevicePerformanceDetecter);
 
-// The blanks in these lines are no-break spaces, as the studio's log readers expect.
 bool DevicePerformanceDetecter::GetIsDetected() {
   IsDetected = GameData::GetBool(kDetectedKey);
-  Log::Info("Performance\u00a0IsDetected\u00a0=\u00a0{}", Flag(IsDetected));
+  Log::Info("Performance IsDetected = {}", Flag(IsDetected));
   return IsDetected;
 }
 
 bool DevicePerformanceDetecter::GetIsLowQuality() {
   IsLowQuality = GameData::GetBool(kLowQualityKey);
-  Log::Info("Performance\u00a0IsLowQuality\u00a0=\u00a0{}", Flag(IsLowQuality));
+  Log::Info("Performance IsLowQuality = {}", Flag(IsLowQuality));
   return IsLowQuality;
 }
 
@@ -66,7 +65,8 @@ Routine DevicePerformanceDetecter::Detect(Callback<> onDetected) {
 Routine DevicePerformanceDetecter::doTestRender() {
   co_await EndOfFrame();
   if (_State == 0) {
-    Log::Info("Performance test begin----------------");
+    // The blanks of the test's two lines are no-break spaces, as the studio's log readers expect.
+    Log::Info("Performance\u00a0test\u00a0begin----------------");
     _State = 1;
     obj = SceneObject::Create("PerformanceTestSphere");
     obj->SetActive(false);
@@ -101,8 +101,10 @@ bool DevicePerformanceDetecter::MeasureFrame() {
   ++_FrameCount;
   TestScore = static_cast<float>(_TotalDrawTimes) / static_cast<float>(_TotalDrawMilliseconds);
   if (_FrameCount <= kFramesMeasured) return false;
-  Log::Info("Performance test draw mesh time(MS): {}, draw times: {}, score: {}",
-            _TotalDrawMilliseconds / kFramesMeasured, _TotalDrawTimes / kFramesMeasured, TestScore);
+  Log::Info(
+      "Performance\u00a0test\u00a0draw\u00a0mesh\u00a0time(MS):\u00a0{},\u00a0draw\u00a0times:\u00a0{},\u00a0score:"
+      "\u00a0{}",
+      _TotalDrawMilliseconds / kFramesMeasured, _TotalDrawTimes / kFramesMeasured, TestScore);
   _State = 2;
   return true;
 }

@@ -11,6 +11,9 @@
 namespace zeppit {
 namespace {
 
+/// An address as a log may show it: its query may hold an access key.
+std::string Loggable(const std::string& url) { return url.substr(0, url.find('?')); }
+
 std::optional<std::int64_t> LengthOf(const HttpRequest& head) {
   if (head.isNetworkError() || head.isHttpError()) return std::nullopt;
   const std::optional<std::string> header = head.ResponseHeader("Content-Length");
@@ -50,8 +53,9 @@ class Appender {
     placed_ = true;
     const std::optional<std::string> range = request.ResponseHeader("Content-Range");
     if (request.status() == 206 && range && range->starts_with(fmt::format("bytes {}-", offset_))) return;
-    if (request.status() == 206 && range) {
-      Log::Error("The download of {} got bytes it did not ask for: {}", download_.savePath, *range);
+    if (request.status() == 206) {
+      // A part that does not say where it starts, or starts elsewhere, would garble the file.
+      Log::Error("The download of {} got bytes it did not ask for: {}", download_.savePath, range.value_or("?"));
       ignored_ = true;
     } else if (offset_ > 0) {
       Restart();
@@ -77,9 +81,9 @@ class Appender {
 REGISTER_TYPE(WebDownload);
 
 void WebDownload::Download(const std::string& url, const std::string& savePath, Callback<> callBack) {
-  if (IsBlank(url) || IsBlank(savePath)) return Log::Error("ERROR: 无效的地址：{} from {}", savePath, url);
+  if (IsBlank(url) || IsBlank(savePath)) return Log::Error("ERROR: 无效的地址：{} from {}", savePath, Loggable(url));
   const Ref<WebDownload> service = inst();
-  if (GetDownloader(savePath)) return Log::Warning("WARN: 正在下载文件：{} from {}", savePath, url);
+  if (GetDownloader(savePath)) return Log::Warning("WARN: 正在下载文件：{} from {}", savePath, Loggable(url));
   auto download = std::make_shared<Downloader>(Downloader{.savePath = savePath, .url = url, .callBack = callBack});
   service->downList.push_back(download);
   service->StartRoutine(service->Run(download));

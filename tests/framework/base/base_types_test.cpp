@@ -1,17 +1,22 @@
 #include "framework/base/layers.h"
 #include "framework/base/lh_log.h"
 #include "framework/base/records.h"
+#include "framework/base/simulate_delta_time.h"
 #include "framework/base/singleton.h"
 #include "framework/base/spawnable.h"
 #include "framework/base/static_coroutine.h"
 #include "framework/pools/pooled_behaviour.h"
+#include "platform/device/application.h"
 #include "platform/render/effects/particle_system.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
 namespace {
 
-using BaseTypes = RuntimeTest;
+class BaseTypes : public RuntimeTest {
+ protected:
+  BaseTypes() : RuntimeTest("framework_kit") {}
+};
 
 class Lighthouse : public Singleton<Lighthouse> {};
 REGISTER_TYPE(Lighthouse);
@@ -64,10 +69,13 @@ TEST_F(BaseTypes, SpawnersLayTheirInstancesAndShareAPool) {
 
 TEST_F(BaseTypes, RealTimeParticlesGoOnWhileTheGameStandsStill) {
   Time::setScale(0);
-  const Ref<SceneObject> effect = Spawn("components: [{ParticleSystem: {burst: 0, rate: 20, loop: true}}]");
+  const Ref<SceneObject> effect = Spawn("template: kit/RealTimeSparks");
   RunSeconds(0.3);
   EXPECT_TRUE(effect->GetComponent<ParticleSystem>()->particles().empty());
-  effect->AddComponent(std::string_view("SimulateDeltaTime"));
+  // It counts from when it is switched on, not from the start of the run.
+  effect->GetComponent<SimulateDeltaTime>()->setEnabled(true);
+  RunFrames();
+  EXPECT_TRUE(effect->GetComponent<ParticleSystem>()->particles().empty());
   RunSeconds(0.3);
   EXPECT_FALSE(effect->GetComponent<ParticleSystem>()->particles().empty());
 }
@@ -83,6 +91,14 @@ TEST_F(BaseTypes, StudioInformationIsSilentUnlessDebugging) {
   LHLog::LogE("Shop", "loud");
   EXPECT_FALSE(Logged("quiet"));
   EXPECT_TRUE(Logged(" - LHFRUMO/Shop: loud"));
+  // A debug build says more, as does the studio's own switch.
+  Application::setDebugBuild(true);
+  LHLog::Log("Shop", "debug build");
+  Application::setDebugBuild(false);
+  LHLog::DEBUG = true;
+  LHLog::Log("Shop", "switched on");
+  LHLog::DEBUG = false;
+  EXPECT_TRUE(Logged(" - LHFRUMO/Shop: debug build") && Logged(" - LHFRUMO/Shop: switched on"));
 }
 
 TEST_F(BaseTypes, TheLayerConstantsMatchTheContent) {

@@ -26,6 +26,15 @@ TEST_F(DeviceClass, NoDeviceIsOldAndTheFlagWaitsForTheStartUp) {
   RunFrames(2);
   EXPECT_FALSE(old->value);
   EXPECT_TRUE(detector);
+  // Each scene load puts the flag back, until the detector is switched off.
+  old->value = true;
+  Scenes::loaded().Raise(2);
+  EXPECT_FALSE(old->value);
+  detector->GetComponent<OldDeviceDetection>()->setEnabled(false);
+  detector->GetComponent<OldDeviceDetection>()->setEnabled(true);
+  old->value = true;
+  Scenes::loaded().Raise(2);
+  EXPECT_TRUE(old->value);
 
   const Ref<SceneObject> unwired = Spawn("{name: Unwired, components: [OldDeviceDetection: {}]}");
   RunFrames(8);
@@ -62,18 +71,22 @@ TEST_F(DeviceClass, AHoldShorterThanFiveSecondsRestartsNothing) {
 namespace zeppit {
 namespace {
 
-using AspectRatioTool = Playtest;
+class AspectRatioTool : public Playtest {
+ protected:
+  AspectRatioTool() : Playtest("device_tools") {}
+};
 
-TEST_F(AspectRatioTool, AFiveSecondHoldStartsTheGameOverFromItsFirstScene) {
+TEST_F(AspectRatioTool, AFiveSecondHoldOfTheCornerStartsTheGameOverFromItsFirstScene) {
   Do("until phase waiting 20");
-  const Ref<SceneObject> corner = SceneObject::Create("Corner");
-  const Ref<AspectRatioUtilityTrigger> trigger = corner->AddComponent<AspectRatioUtilityTrigger>();
   std::vector<int> scenes;
   Scenes::loaded().Subscribe(nullptr, [&](int scene) { scenes.push_back(scene); });
-  trigger->OnSelectStart();
-  Do("wait 5.2\nuntil phase waiting 20");
+  // Let go too soon, the corner does nothing, and the level under it does not start.
+  Do("hold 0.97 0.98 4.9\nwait 1");
+  EXPECT_FALSE(SUtil::enableAspectRatioUtility);
+  EXPECT_TRUE(scenes.empty());
+  EXPECT_EQ(Field("phase"), "waiting");
+  Do("hold 0.97 0.98 5.2\nuntil phase waiting 20");
   EXPECT_TRUE(SUtil::enableAspectRatioUtility);
-  EXPECT_FALSE(corner);
   ASSERT_FALSE(scenes.empty());
   EXPECT_EQ(scenes.front(), 0);
   Do("click Play\nwin");

@@ -1,6 +1,7 @@
 #include "framework/facades/lh_frumo.h"
 
 #include "framework/events/channels.h"
+#include "framework/facades/ads_manager.h"
 #include "framework/facades/lh_analytics.h"
 #include "framework/facades/rewarded_video_views.h"
 #include "framework/game/hooks.h"
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 
 class StudioFacade : public RuntimeTest {
  protected:
+  StudioFacade() : RuntimeTest("framework_kit") {}
   void ShowVideo() {
     LHFrumo::ShowRewardedVideo({nullptr, [this](bool due) { answers.push_back(due); }}, "Default");
   }
@@ -69,17 +71,26 @@ TEST_F(StudioFacade, AVideoAnswersExactlyOnceWhateverHappens) {
   EXPECT_EQ(AnalyticsStorageHelper::GetRewardedVideoShownCount(), 2);
 }
 
+TEST_F(StudioFacade, TheStudiosOwnAdsShowNothingAndAnInterstitialEndsAtOnce) {
+  const Ref<SceneObject> ads = Spawn("template: kit/StudioAds");
+  EXPECT_EQ(ads->name(), "LHFRUMO ADS MANAGER");
+  EXPECT_TRUE(IsKeptAlive(ads) && !FindObject("CanvasAds"));
+  const Ref<LHFrumoAdsManager> manager = LHFrumoAdsManager::instance;
+  EXPECT_TRUE(manager && !manager->IsInterstitialReady() && !manager->IsRewardedAdReady());
+  int ended = 0;
+  LHFrumo::ShowInterstitial({nullptr, [&] { ++ended; }}, true, "level_win");
+  EXPECT_EQ(ended, 1);
+  RunSeconds(1);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(StudioFacade, OfflineAVideoIsRefusedAtOnceWithAPopupAndTheSpinnerWaits) {
   Application::setNetworkReachable(false);
   ShowVideo();
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_TRUE(FindObject("NoVideoOk"));
 
-  const auto spinner =
-      Spawn(
-          "{rect: {}, components: [Image, {RVLoadingIcon: {loadingIcon: ., iconToHideIfNoRv: ./Reel}}],"
-          " children: [{name: Reel}]}")
-          ->GetComponent<Image>();
+  const auto spinner = Spawn("template: kit/VideoSpinner")->GetComponent<Image>();
   RunSeconds(1.1);
   EXPECT_TRUE(spinner->enabled() && !FindObject("Reel"));
   EXPECT_NE(spinner->transform()->localRotation(), kIdentity);

@@ -4,6 +4,7 @@
 #include "platform/input/touch.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
+#include "support/playtest.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -85,6 +86,33 @@ TEST_F(Fades, ATransitionRunsFromZeroToExactlyOne) {
   EXPECT_EQ(shares.back(), 1);
   EXPECT_TRUE(std::ranges::is_sorted(shares));
   EXPECT_EQ(completed, 2);
+}
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+class FadeDebugList : public Playtest {
+ protected:
+  FadeDebugList() : Playtest("fade_debug") {}
+  bool Shows(const std::string& text) {
+    const nlohmann::json texts = Field("texts");
+    return std::ranges::find(texts, nlohmann::json(text)) != texts.end();
+  }
+};
+
+TEST_F(FadeDebugList, ItNamesTheSceneAndFadesToTheListedOneHidingWhileItFades) {
+  Do("until phase waiting 30\nuntil button LoadLevel 5");
+  EXPECT_TRUE(Shows("Current Scene : game"));
+  Do("click LoadLevel\nwait 0.5");
+  EXPECT_FALSE(Shows("Load Level"));
+  EXPECT_GT(Graphics::cover().a, 0.3f);
+  Do("until scene 96 5\nuntil button LoadLevel 5");
+  EXPECT_TRUE(Shows("Current Scene : SampleScene"));
+  EXPECT_TRUE(Shows("SAMPLE SCENE"));
+  EXPECT_EQ(Graphics::cover().a, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ REGISTER_TYPE(PoolProbe);
 
 class Pools : public RuntimeTest {
  protected:
+  Pools() : RuntimeTest("framework_kit") {}
   Ref<PooledBehaviour> Warmed(const std::string& name, const std::string& components) {
     Content::AddFile("templates/" + name + ".yaml", "components: [" + components + "]");
     const Ref<PooledBehaviour> original = LoadResource<PooledBehaviour>(name);
@@ -44,6 +45,13 @@ TEST_F(Pools, WarmsOnceAndHandsOutTheLastReturnedFirst) {
   EXPECT_EQ(Available(original), 3u);
   EXPECT_EQ(original->GetPooledInstance<PoolProbe>(), first);
   EXPECT_THROW(original->GetPooledInstance<LHParticleSystem>(), std::bad_cast);
+  // One made straight into the pool runs no hook of its own.
+  hooksRun.clear();
+  original->poolInstanceForPrefab->DOInstantiate();
+  EXPECT_EQ(hooksRun, "");
+  EXPECT_EQ(original->poolInstanceForPrefab->allObjectCount, 4);
+  EXPECT_EQ(original->GetPooledInstance<PoolProbe>()->transform()->parent(),
+            original->poolInstanceForPrefab->transform());
 }
 
 TEST_F(Pools, ASpreadWarmUpWaitsBetweenTheLaterInstances) {
@@ -96,7 +104,7 @@ TEST_F(Pools, ATimedEffectReturnsInRealTimeUnlessItWentBackEarlier) {
 }
 
 TEST_F(Pools, ACollectedCoinHopsAndShrinksAway) {
-  const Ref<SceneObject> coin = Spawn("{position: [0, 10], components: [CoinCollectedPoolObject]}");
+  const Ref<SceneObject> coin = Spawn("{template: kit/CollectedCoin, position: [0, 10]}");
   RunSeconds(0.3);
   EXPECT_NEAR(coin->transform()->localPosition().y, 16, 0.05);
   RunSeconds(0.35);

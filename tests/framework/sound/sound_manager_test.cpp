@@ -1,6 +1,7 @@
 #include "framework/sound/sound_manager.h"
 
 #include "framework/flags/ab_test_handler_so.h"
+#include "framework/startup/ab_test_handler.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/button.h"
 #include "platform/storage/preferences.h"
@@ -14,7 +15,7 @@ using testing::IsEmpty;
 
 class Sound : public RuntimeTest {
  protected:
-  Sound() {
+  Sound() : RuntimeTest("framework_kit") {
     Audio::started().Subscribe(nullptr, [this](Ref<AudioSource> source, Ref<AudioClip> clip) {
       played.push_back(fmt::format("{} {} {}", clip->name(), source->volume(), source->pitch()));
     });
@@ -53,9 +54,7 @@ TEST_F(Sound, AMissingTemplateSilencesOnlyItsOwnKey) {
 
 TEST_F(Sound, NothingPlaysDuringAnAdOrWhileSwitchedOff) {
   StartManager();
-  const Ref<SceneObject> button = Spawn(
-      "{rect: {}, components: [{Button: {onClick: [{call: ButtonFX.OnClicked}]}}, ButtonOnClickedSound,"
-      " {ButtonFX: {imageYES: ./On, imageNO: ./Off}}], children: [{name: On}, {name: Off}]}");
+  const Ref<SceneObject> button = Spawn("template: kit/SoundToggle");
   SoundManager::isShowingAds = true;
   SoundManager::PlayFX(SoundFX::SOUND_COIN);
   SoundManager::isShowingAds = false;
@@ -67,6 +66,21 @@ TEST_F(Sound, NothingPlaysDuringAnAdOrWhileSwitchedOff) {
   button->GetComponent<Button>()->Click();
   EXPECT_THAT(played, ElementsAre(testing::StartsWith("sound_click")));
   EXPECT_TRUE(FindObject("Loop") && FindObject("On") && !FindObject("Off"));
+}
+
+TEST_F(Sound, ACrossedOutButtonShowsTheChoiceOnceTheFlagsAreThere) {
+  StartManager();
+  const Ref<SceneObject> early = Spawn("template: kit/SoundCross");
+  RunFrames();
+  EXPECT_FALSE(early->activeSelf());
+  ABTestHandlerInterface::isInit = true;
+  const Ref<SceneObject> button = Spawn("template: kit/SoundCross");
+  RunFrames();
+  EXPECT_TRUE(button->activeSelf() && !FindObject("Cross"));
+  SoundManager::OnClicked();
+  button->GetComponent<Button>()->Click();
+  EXPECT_TRUE(FindObject("Cross"));
+  ABTestHandlerInterface::isInit = false;
 }
 
 TEST_F(Sound, TheFlagDecidesOnlyTheFirstLaunch) {

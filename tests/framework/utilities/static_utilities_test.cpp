@@ -10,7 +10,10 @@
 namespace zeppit {
 namespace {
 
-using StaticUtilities = RuntimeTest;
+class StaticUtilities : public RuntimeTest {
+ protected:
+  StaticUtilities() : RuntimeTest("framework_kit") {}
+};
 
 TEST_F(StaticUtilities, NumbersRoundAndWrapAsTheirCallersExpect) {
   EXPECT_EQ(SUtil::GetScoreToDisplay(1.125f), 12);
@@ -97,10 +100,13 @@ TEST_F(StaticUtilities, EnglishOnEitherSideWinsAndOtherwiseLabelsAreTranslated) 
   LHLocalizationManager::CheckIfEnglishOrChineseOrJapanese();
   EXPECT_TRUE(LHLocalizationManager::isFrench && !LHLocalizationManager::isEnglishLangage);
   EXPECT_EQ(LHLocalizationManager::Translate("No such term"), "No such term");
-  const auto label =
-      Spawn("{rect: {}, components: [{Text: {text: No video}}, {LHLocalize: {text: ., termModification: 1}}]}");
+  const auto label = Spawn("template: kit/LocalizedLabel");
   RunFrames();
   EXPECT_EQ(label->GetComponent<Label>()->text(), "PAS DE VIDÉO");
+  const Ref<LHText> handle = label->GetComponent<LHText>();
+  handle->SetText("Encore");
+  EXPECT_EQ(label->GetComponent<Label>()->text(), "Encore");
+  EXPECT_EQ(handle->text(), "Encore");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 namespace zeppit {
 namespace {
 
-using SharedValues = RuntimeTest;
+class SharedValues : public RuntimeTest {
+ protected:
+  SharedValues() : RuntimeTest("framework_kit") {}
+};
 
 TEST_F(SharedValues, ABoolDragsItsOwnListAlongAndNoFurther) {
   Content::AddFile("assets/linked.yaml", R"(
@@ -32,13 +35,17 @@ TEST_F(SharedValues, PersistedOnesLiveUnderTheirPrefixAndName) {
   EXPECT_TRUE(sound->value());
   sound->setValue(false);
   CreateAsset<GlobalPlayerPrefsInt>("N")->setValue(4);
-  CreateAsset<GlobalPlayerPrefsFloat>("F")->setValue(0.5f);
-  CreateAsset<GlobalPlayerPrefsListInt>("L")->setValue({1, 2});
+  const auto sensitivity = LoadResource<GlobalPlayerPrefsFloat>("kit/Sensitivity");
+  EXPECT_EQ(sensitivity->value(), 0.0f);
+  sensitivity->setValue(0.5f);
+  const auto scores = LoadResource<GlobalPlayerPrefsListInt>("kit/Scores");
+  EXPECT_TRUE(scores->Value().empty());
+  scores->setValue({1, 2});
   CreateAsset<GlobalPlayerPrefsListString>("S")->setValue({"ab", "c"});
   EXPECT_EQ(Preferences::ToJson(), nlohmann::json::parse(R"({
     "int": {"GlobalPlayerPrefsBool_SoundOn": 0, "GlobalPlayerPrefsInt_N": 4},
-    "float": {"GlobalPlayerPrefsFloat_F": 0.5},
-    "string": {"GlobalPlayerPrefsLIST<INT>_L": "AQEAAAACAAAA", "GlobalPlayerPrefsLIST<STRING>_S": "AwIB|abc"}})"));
+    "float": {"GlobalPlayerPrefsFloat_Sensitivity": 0.5},
+    "string": {"GlobalPlayerPrefsLIST<INT>_Scores": "AQEAAAACAAAA", "GlobalPlayerPrefsLIST<STRING>_S": "AwIB|abc"}})"));
   Preferences::SetInt("GlobalPlayerPrefsBool_SoundOn", 2);
   EXPECT_FALSE(sound->value());
 }

@@ -11,6 +11,7 @@
 #include "gameplay/locks/rope_tube.h"
 #include "platform/animation/tween.h"
 #include "platform/physics/physics_2d.h"
+#include "platform/render/effects/particle_system.h"
 #include "support/runtime_test.h"
 #include "ui/rewards/coin_ui.h"
 #include "ui/rewards/reward_manager.h"
@@ -27,7 +28,10 @@ components:
       balloon: balloons/Balloon
       balloonPachinko: balloons/BalloonPachinko
       splats: [balloons/Splat, balloons/SplatFlipped]
-      hitParticle: balloons/PopFX)";
+      freezeFX: balloons/FreezeFX
+      ShrinkFX: balloons/ShrinkFX
+      hitParticle: balloons/PopFX
+      confettiPrefab: effects/Confetti)";
 
 class Balloons : public RuntimeTest {
  protected:
@@ -308,6 +312,42 @@ TEST_F(Balloons, SplatsOfOnePlaceAndSecondLookAlike) {
   const Ref<Splat> second = LHPoolManager::instance->SpawnSplat(nullptr, at, kOne, Color{1, 1, 1, 1});
   EXPECT_EQ(first->transform()->localRotation(), second->transform()->localRotation());
   EXPECT_EQ(first->spriteRenderer->flipX, second->spriteRenderer->flipX);
+}
+
+TEST_F(Balloons, EffectsSitOnWhatTheyAffectAndAWinFadesEverySplat) {
+  const Ref<LHPoolManager> manager = LHPoolManager::instance;
+  const Ref<Balloon> balloon = Released({1, 2}, 0.5f, 1);
+  const Ref<PooledBehaviour> shrink = manager->SpawnShrink(balloon->transform());
+  const Ref<PooledBehaviour> freeze = manager->SpawnFreeze(balloon->transform());
+  for (const Ref<PooledBehaviour>& effect : {shrink, freeze}) {
+    EXPECT_EQ(effect->transform()->parent(), balloon->transform());
+    EXPECT_EQ(effect->position(), balloon->position());
+  }
+  // Spawned at twenty and one times in the world, and kept at that size on the half-sized balloon.
+  EXPECT_NEAR(shrink->transform()->worldScale().x, 20.0f, 1e-4f);
+  EXPECT_NEAR(freeze->transform()->worldScale().x, 1.0f, 1e-4f);
+
+  const Color tint{0, 1, 0, 1};
+  const Ref<LHParticleSystem> pop = manager->SpawnHitParticle({0, 1, 0}, tint);
+  for (const Ref<ParticleSystem>& system : pop->particleSystems) EXPECT_EQ(system->startColor, tint);
+
+  const Ref<SceneObject> party = SceneObject::Create("Party");
+  const Ref<Transform> confetti = manager->GetConfettis(party->transform(), {0, 3, 0}, kIdentity);
+  EXPECT_EQ(confetti->parent(), party->transform());
+  EXPECT_EQ(confetti->localScale(), kOne * 0.75f);
+  manager->Despawn(balloon->transform());
+  EXPECT_TRUE(balloon->object()->activeSelf());
+
+  std::vector<Ref<Splat>> splats;
+  for (int i = 0; i < 3; ++i) splats.push_back(manager->SpawnSplat(nullptr, {0.5f * i, 1, 0.499f}, kOne, tint));
+  manager->FadeAllSplats();
+  RunSeconds(5.2);
+  for (const Ref<Splat>& splat : splats) EXPECT_FALSE(splat->object()->activeSelf());
+
+  // The scenes' own way in takes back what is out, as the manager itself does.
+  Spawn("components: [LHPoolManagerEventHandler]")->GetComponent<LHPoolManagerEventHandler>()->DespawnAll();
+  EXPECT_FALSE(balloon->object()->activeSelf() || pop->object()->activeSelf() || shrink->object()->activeSelf());
+  EXPECT_TRUE(confetti);
 }
 
 TEST_F(Balloons, DespawnAllReturnsWhatIsOutAndPassesOverPoolsNeverWarmed) {

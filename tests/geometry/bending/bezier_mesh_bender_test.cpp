@@ -62,6 +62,15 @@ TEST_F(MeshBending, WrapsAnIntervalRoundALoop) {
   const Bounds bounds = BoundsOf(bender);
   EXPECT_TRUE(IsNear(bounds.min(), {-0.25f, -0.25f, -0.5f}, 0.05f));
   EXPECT_TRUE(IsNear(bounds.max(), {1, 2, 0.5f}, 0.05f));
+
+  // A stretch that runs backwards round the loop holds no copy at all, stretched or not.
+  for (const bool stretch : {false, true}) {
+    bender.doStretch = stretch;
+    bender.intervals = {{10, 5}};
+    bender.CreateMesh();
+    EXPECT_EQ(BoundsOf(bender).size, kZero) << stretch;
+    EXPECT_EQ(bender.newMeshList[0]->vertexCount(), 0) << stretch;
+  }
 }
 
 TEST_F(MeshBending, BuildsAnObjectForEachCopyWithMaterialsInTurn) {
@@ -106,6 +115,11 @@ TEST_F(MeshBending, WantsAMeshAndACurve) {
   flat.mesh = std::make_shared<Mesh>(std::vector<Vector3>{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, std::vector{0, 1, 2});
   ASSERT_TRUE(flat.CreateMesh());
   EXPECT_EQ(flat.newMeshList[0]->vertexCount(), 0);
+
+  // A curve of one node bends nothing, and says so by an empty mesh rather than a fault.
+  BezierMeshBender& point = Bender("path: [[0, 0]]");
+  ASSERT_TRUE(point.CreateMesh());
+  EXPECT_EQ(point.newMeshList[0]->vertexCount(), 0);
 
   BezierMeshBender& bender = Bender();
   bender.mesh = nullptr;

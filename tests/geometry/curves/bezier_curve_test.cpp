@@ -71,6 +71,18 @@ TEST_F(CurveSampling, LinksCloseALoopAndPassOverDoubledNodes) {
   first.RemoveIndex(1);
   EXPECT_EQ(first.startBezierPos->nextBezierPos, first.endBezierPos.get());
   EXPECT_EQ(first.endBezierPos->prevBezierPos, first.startBezierPos.get());
+
+  // Three nodes make two segments, and closed a third back to the first node, which the ends' links then reach.
+  for (const bool closed : {false, true}) {
+    BezierCurve& three = MakeCurve(fmt::format(
+        "bezierNodesInfo: [{{localPosition: [0, 0]}}, {{localPosition: [1, 0]}}, {{localPosition: [1, 1]}}], loop: {}",
+        closed));
+    const std::vector<BezierNodeInfoPtr>& nodes = three.bezierNodesInfo;
+    EXPECT_EQ(three.bezierList.size(), closed ? 3u : 2u);
+    EXPECT_EQ(three.bezierList.back().endNode, closed ? nodes[0] : nodes[2]);
+    EXPECT_EQ(nodes.front()->prevBezierNodeInfo.lock(), closed ? nodes.back() : nullptr);
+    EXPECT_EQ(nodes.back()->nextBezierNodeInfo.lock(), closed ? nodes.front() : nullptr);
+  }
 }
 
 TEST_F(CurveSampling, AHeldSampleKeepsItsPassAliveAndNoLonger) {
@@ -82,6 +94,60 @@ TEST_F(CurveSampling, AHeldSampleKeepsItsPassAliveAndNoLonger) {
   EXPECT_NEAR(held->nextBezierPos->nextBezierPos->totalDistance, 0.4f, 1e-4f);
   held.reset();
   EXPECT_TRUE(pass.expired());
+}
+
+TEST(CurveMaths, MeasureAndSolveOneSegment) {
+  const auto segment = [](Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    Bezier bezier(std::make_shared<BezierNodeInfo>(), std::make_shared<BezierNodeInfo>());
+    std::tie(bezier.p0, bezier.p1, bezier.p2, bezier.p3) = std::tuple(a, b, c, d);
+    bezier.SetCurveLength(BezierCurve::GetLengthSimpsons(bezier));
+    return bezier;
+  };
+  EXPECT_NEAR(segment(kZero, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}).curveLength, 3.0f, 1e-5f);
+  EXPECT_NEAR(BezierCurve::FindTValue(0.5f, segment(kZero, {1 / 3.0f, 0, 0}, {2 / 3.0f, 0, 0}, kRight)), 0.5f, 1e-6f);
+  // Out and back: it stands still half-way, where the first guess is kept.
+  Bezier outAndBack = segment(kZero, kRight, kRight, kZero);
+  EXPECT_NEAR(outAndBack.curveLength, 1.5f, 1e-5f);
+  outAndBack.SetCurveLength(1.5f);
+  EXPECT_EQ(BezierCurve::FindTValue(0.75f, outAndBack), 0.5f);
+}
+
+TEST(CurveMaths, LinesAndPlanes) {
+  EXPECT_TRUE(IsNear(BezierCurve::GetPoint({1, 5, 0}, {0, 0, 0}, {4, 0, 0}), {1, 0, 0}));
+  EXPECT_TRUE(IsNear(BezierCurve::GetNormal(kZero, kRight, kUp), kForward));
+  EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong({1, 0, 0}, kZero, {4, 0, 0}), 0.25f);
+  EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong({-2, 0, 0}, kZero, {4, 0, 0}), -0.5f);
+  EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong({0, 3, 0}, kZero, {4, 0, 0}), 0.75f);
+  EXPECT_FALSE(BezierCurve::IsLeft({0, 5, 0}, kZero, {0, 1, 0}));
+  EXPECT_TRUE(BezierCurve::IsLeft({0, 5, 0}, kZero, {7, 0, 0}));
+  EXPECT_TRUE(BezierCurve::IsLeft({0, 5, 0}, kZero, {0, -1, 0}));
+  const Quaternion upright = BezierCurve::GetOrientation_UpRef(kRight, {0, 1, 1});
+  EXPECT_TRUE(IsNear(Rotate(upright, kForward), kRight) && IsNear(Rotate(upright, kUp), Normalized(Vector3(0, 1, 1))));
+}
+
+TEST(CurveSamples, BlendWithinTheirEndsAndCopyTheirLinks) {
+  const Matrix4 raised = Compose({0, 0, 5}, kIdentity, kOne);
+  const auto a = std::make_shared<BezierPos>(0, 0.0f, 0.0f, 0.0f, kZero, kIdentity, kOne2, kRight, raised, raised);
+  EXPECT_EQ(a->normal, kUp);
+  EXPECT_EQ(a->right, kRight);
+  const auto b = std::make_shared<BezierPos>(0, 1.0f, 2.0f, 2.0f, Vector3(2, 0, 0), Euler(0, 90, 0), Vector2(3, 3),
+                                             kRight, raised, raised);
+  a->nextBezierPos = b.get();
+  const BezierPos beyond(a, b, 1.5f, 7.0f), atEnd(a, b, 1.0f, 7.0f);
+  EXPECT_TRUE(std::tie(beyond.t, beyond.distance, beyond.position, beyond.rotation, beyond.scale) ==
+              std::tie(atEnd.t, atEnd.distance, atEnd.position, atEnd.rotation, atEnd.scale));
+  EXPECT_EQ(beyond.totalDistance, 7.0f);
+
+  b->ComputeGlobalPosition();
+  EXPECT_TRUE(IsNear(b->globalPosition, {2, 0, 5}));
+  EXPECT_TRUE(Near(b->globalRotation, b->rotation));
+  EXPECT_TRUE(IsNear(b->globalNormal, b->normal) && IsNear(b->globalRight, b->right));
+  const BezierPos copy(3, a, raised, raised);
+  EXPECT_EQ(copy.nextBezierPos, b.get());
+  EXPECT_EQ(copy.globalPosition, kZero);
+  const BezierPos ofNothing(3, nullptr, raised, raised);
+  EXPECT_EQ(ofNothing.bezierIndex, 3);
+  EXPECT_FALSE(ofNothing.nextBezierPos);
 }
 
 TEST_F(CurveFrames, FollowTheTangentFromAnUprightStartAndThroughAReversal) {
@@ -131,22 +197,34 @@ TEST_F(CurveQueries, ByDistanceAgreeWithTheCircle) {
       EXPECT_TRUE(IsNear(sample->position, expected, 0.01f)) << d;
       EXPECT_NEAR(Dot(Rotate(sample->rotation, kForward), expected), 0, 0.03f);
     }
+    const BezierPosPtr onCubic = curve.GetBezierPointFastAt(d, false);
+    EXPECT_EQ(onCubic->distance, d - curve.bezierList[onCubic->bezierIndex].startBezierPos->totalDistance);
   }
   EXPECT_EQ(curve.GetBezierPointFastLerpAt(-1, true), curve.bezierPosList.front());
   EXPECT_EQ(curve.GetBezierPointFastLerpAt(99, true), curve.bezierList.back().endBezierPos);
 }
 
-TEST_F(CurveQueries, ReachTheWorldThroughTheCachedMatrix) {
+TEST_F(CurveQueries, ReachTheWorldWhereverTheObjectHasMoved) {
   BezierCurve& curve = MakeCurve("path: [[0, 0], [2, 0]]", "position: [5, 0], rotation: 90, scale: 2");
   const BezierPosPtr middle = curve.GetBezierPointFastLerpAt(1.05f, true);
   EXPECT_TRUE(IsNear(middle->globalPosition, {5, 2.1f, 0}));
   EXPECT_TRUE(IsNear(middle->globalNormal, kLeft));
   EXPECT_TRUE(IsNear(curve.GetBezierPointList(BEZIER_POINT_TYPE::GLOBAL_TANGENT).back(), {0, 2, 0}));
 
-  curve.transform()->setPosition(kZero);
-  EXPECT_TRUE(IsNear(curve.GetBezierPointFastLerpAt(9, true)->globalPosition, {5, 4, 0}));
-  curve.UpdateTransformMatrix();
-  EXPECT_TRUE(IsNear(curve.GetClosestBezierPoint({3, 1.1f, 0}, true, 1)->globalPosition, {0, 1.1f, 0}));
+  // As a section is moved into its place after its curves are sampled, by its parent or by itself.
+  const Ref<Transform> section = Spawn("{name: Section, position: [0, 10]}")->transform();
+  curve.transform()->SetParent(section.get());
+  curve.transform()->setLocalPosition(kZero);
+  section->setPosition({0, 20, 0});
+  EXPECT_TRUE(IsNear(curve.GetBezierPointFastLerpAt(9, true)->globalPosition, {0, 24, 0}));
+  EXPECT_TRUE(IsNear(curve.GetClosestBezierPoint({3, 21.1f, 0}, true, 1)->globalPosition, {0, 21.1f, 0}));
+  EXPECT_TRUE(IsNear(curve.GetBezierPointFastLerpAt(-1, false)->globalPosition, {0, 20, 0}));
+  const BezierPosPtr start = curve.GetBezierPointAt(0);
+  start->ComputeGlobalPosition();
+  EXPECT_TRUE(IsNear(start->globalPosition, {0, 20, 0}));
+  EXPECT_TRUE(IsNear(curve.GetBezierPointList(BEZIER_POINT_TYPE::GLOBAL_POSITION).back(), {0, 24, 0}));
+  curve.transform()->setLocalPosition({1, 0, 0});
+  EXPECT_TRUE(IsNear(curve.GetBezierPointFastAt(1, true)->globalPosition, {1, 22, 0}));
 }
 
 TEST_F(CurveQueries, FindTheNearestPoint) {
@@ -183,6 +261,7 @@ TEST_F(CurveQueries, SurviveDegenerateCurves) {
   }
   BezierCurve& dot = MakeCurve("bezierNodesInfo: [{}, {}], doStretch: true");
   EXPECT_EQ(dot.GetClosestBezierPoint(kOne, true, 1)->globalPosition, kZero);
+  EXPECT_EQ(dot.GetBezierPointAt(0), dot.bezierPosList.front());
   EXPECT_TRUE(IsFinite(MakeCurve("circle: 1").GetBezierPointFastLerpAt(NAN, true)->globalPosition));
 }
 
@@ -217,6 +296,26 @@ TEST_F(CurveDressing, LaysTemplatesEndToEndAndStopsWhenTheyLeadNowhere) {
   curve.SpawnPrefabs();
   RunFrames();
   EXPECT_EQ(curve.transform()->childCount(), 2);
+}
+
+TEST_F(CurveDressing, SpacesCopiesByTheLengthOfTheLaterTemplate) {
+  const auto templateOf = [&](float length) {
+    return Spawn(fmt::format(
+        "{{components: [{{MeshRenderer: {{mesh: {{Mesh: {{box: {{size: [0.2, 0.2, {}]}}}}}}}}}}]}}", length));
+  };
+  // Just past 7, so that the copy at 7 is clear of the end.
+  const std::tuple<std::vector<float>, float, std::vector<float>> cases[] = {
+      {{2}, 7.001f, {1, 3, 5, 7}},
+      {{1, 3}, 10, {0.5f, 3.5f, 4.5f, 7.5f, 8.5f}},
+  };
+  for (const auto& [lengths, curveLength, expected] : cases) {
+    BezierCurve& curve = MakeCurve(fmt::format("path: [[0, 0], [0, 0, {}]]", curveLength));
+    for (const float length : lengths) curve.spawnPrefabList.push_back(templateOf(length));
+    curve.SpawnPrefabs();
+    std::vector<float> places;
+    for (const Ref<SceneObject>& copy : curve.spawnedPrefabs) places.push_back(copy->transform()->position().z);
+    EXPECT_THAT(places, Pointwise(FloatNear(1e-3f), expected)) << curveLength;
+  }
 }
 
 TEST_F(CurveDressing, ShowsItsSamplesOnALine) {

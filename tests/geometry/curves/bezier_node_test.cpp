@@ -43,9 +43,46 @@ children:
   record->UpdateBezierNode(*node);
   EXPECT_TRUE(IsNear(node->controlPointEnd->transform()->position(), {13, 1, 0}));
 
+  node->nextNode =
+      Spawn("{components: [{BezierNode: {enabled: false}}], children: [{components: [BezierControlNode]}]}",
+            node->transform())
+          ->GetComponent<BezierNode>();
+  BezierNodeInfo::From(*node->nextNode);
+  for (const float at : {0.0f, 0.4f}) {
+    node->splitCurvePosition = at;
+    node->splitCurve = true;
+    node->SplitCurve();
+    EXPECT_FALSE(node->splitCurve);
+  }
+  EXPECT_FALSE(node->currentBezier);  // Without a curve among its parents.
+  node->transform()->parent()->object()->AddComponent<BezierCurve>();
+  node->SplitCurve();
+  ASSERT_TRUE(node->currentBezier);
+  EXPECT_EQ(node->currentBezier->startNode, record);
+  EXPECT_EQ(node->currentBezier->endNode, node->nextNode->bezierNodeInfo);
+
   node->setEnabled(true);
   RunFrames();
   EXPECT_FALSE(node);
+}
+
+TEST_F(CurveNodes, FlattenIntoThePlaneAndLeaveTheirObjects) {
+  BezierCurve& curve = MakeCurve(
+      "bezierNodesInfo: [{localPosition: [1, 2, 3], startControlPointLocalPos: [2, 2, 4]}, "
+      "{localPosition: [4, 5, 6], endControlPointLocalPos: [3, 5, -6]}]");
+  curve.ForcePositionsIn2D();
+  const BezierNodeInfo& first = *curve.bezierNodesInfo[0];
+  const BezierNodeInfo& last = *curve.bezierNodesInfo[1];
+  EXPECT_EQ(first.localPosition, Vector3(1, 2, 0));
+  EXPECT_EQ(first.startControlPointLocalPos, Vector3(2, 2, 0));
+  EXPECT_EQ(last.endControlPointLocalPos, Vector3(3, 5, 0));
+
+  curve.bezierNodes = {Spawn("{components: [{BezierNode: {enabled: false}}]}")->GetComponent<BezierNode>(), nullptr};
+  const Ref<SceneObject> held = curve.bezierNodes[0]->object();
+  curve.DestroyBezierNodes();
+  RunFrames(1);
+  EXPECT_TRUE(curve.bezierNodes.empty());
+  EXPECT_FALSE(held);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "geometry/puffy/triangulation_tools.h"
 #include "geometry/spawn/bezier_point_spawner.h"
 #include "platform/scene/scenes.h"
+#include "support/near.h"
 #include "support/runtime_test.h"
 
 namespace zeppit {
@@ -16,13 +17,14 @@ class Guides : public RuntimeTest {
   Guides() : RuntimeTest("geometry") { Gizmos::Record(true); }
   ~Guides() override { Gizmos::Record(false); }
 
-  /// The lines of one frame, near `around`.
-  int LinesNear(Vector3 around, float reach) {
+  /// The lines of one frame, near `around`, and of that colour if one is given.
+  int LinesNear(Vector3 around, float reach, std::optional<Color> color = std::nullopt) {
     Gizmos::Record(true);
     RunFrames(1);
     int count = 0;
     for (const Gizmos::Line& line : Gizmos::Recorded()) {
-      count += Distance(line.from, around) < reach && Distance(line.to, around) < reach;
+      count +=
+          Distance(line.from, around) < reach && Distance(line.to, around) < reach && (!color || line.color == *color);
     }
     return count;
   }
@@ -32,8 +34,9 @@ class Guides : public RuntimeTest {
 TEST_F(Guides, EachToolDrawsItsGuidesWhileTheSwitchIsOn) {
   Scenes::Load(93);
   RunFrames(2);
+  // The spawn outline keeps its points up to date by itself while the guides are on.
   BezierPointSpawner& spawner = *FindObject("Patch")->GetComponent<BezierPointSpawner>();
-  const size_t points = spawner.GetPositionsInsidePolygon(spawner.bezierPath.get(), 0.5f, nullptr).size();
+  const size_t points = spawner.pointList.size();
   ASSERT_GT(points, 20u);
   TriangulationNewTest& tester = *Spawn("{name: Tester, position: [20, 20], components: [TriangulationNewTest]}")
                                       ->GetComponent<TriangulationNewTest>();
@@ -42,6 +45,9 @@ TEST_F(Guides, EachToolDrawsItsGuidesWhileTheSwitchIsOn) {
 
   // The curve: its polyline, a normal for each sample, and its nodes with their handles.
   EXPECT_GT(LinesNear(At("Curve") + Vector3(4, 1, 0), 5.0f), 60);
+  const Ref<BezierStartEndPos> end = FindObject("Curve/End")->GetComponent<BezierStartEndPos>();
+  EXPECT_TRUE(IsNear(At("Curve/End"), end->bezierCurve->GetBezierPointFastLerpAt(99, true)->globalPosition));
+  EXPECT_EQ(LinesNear(At("Curve/End"), 0.3f, end->color), 12);
   // The nearest point: a ring of lines about the probe and the point, a line between and the point's three axes.
   const int probe = LinesNear(At("Probe"), 0.2f);
   EXPECT_GE(probe, 3 * 12);

@@ -41,6 +41,16 @@ class Extrusion : public CurveTest {
     shape.layer.Set(14);
     return shape;
   }
+  static double SignedVolume(const Mesh& solid) {
+    double volume = 0.0;
+    const std::vector<int> triangles = solid.triangles();
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+      volume += Dot(solid.vertices()[triangles[i]],
+                    Cross(solid.vertices()[triangles[i + 1]], solid.vertices()[triangles[i + 2]])) /
+                6.0;
+    }
+    return volume;
+  }
 };
 
 TEST_F(Extrusion, TriangulatesAnOutlineInItsOwnPlane) {
@@ -110,23 +120,19 @@ TEST_F(Extrusion, SweepsAShapeIntoASolidWithA2DCollider) {
   EXPECT_NEAR(solid.bounds().size.z, 1.0f, 1e-4f);
   EXPECT_NEAR(solid.bounds().size.x, 4.0f, 1e-4f);
   // Closed and facing out: the signed volume is the cap's area times the depth.
-  double volume = 0.0;
-  const std::vector<int> triangles = solid.triangles();
-  for (size_t i = 0; i < triangles.size(); i += 3) {
-    volume += Dot(solid.vertices()[triangles[i]],
-                  Cross(solid.vertices()[triangles[i + 1]], solid.vertices()[triangles[i + 2]])) /
-              6.0;
-  }
-  EXPECT_NEAR(volume, 8.0 - 0.25, 1e-3);
+  EXPECT_NEAR(SignedVolume(solid), 8.0 - 0.25, 1e-3);
   ASSERT_TRUE(shape.newPolygonCollider);
   EXPECT_EQ(shape.newPolygonCollider->points().size(), shape.outside.size());
   EXPECT_EQ(shape.newMeshFilter->object()->layer(), 14);
   EXPECT_TRUE(shape.newMeshFilter->GetComponent<Body2D>()->isKinematic());
 
-  // A second build replaces the first.
+  // A second build replaces the first, and a moved shape keeps its hole where it belongs, though its curves were
+  // sampled where it stood before.
+  shape.transform()->setPosition({2, 0, 0});
   shape.CreateMesh();
   RunFrames(1);
   EXPECT_EQ(shape.transform()->childCount(), 3);  // Outline, hole and one mesh object.
+  EXPECT_NEAR(SignedVolume(*shape.newMeshFilter->sharedMesh()), 8.0 - 0.25, 1e-3);
 }
 
 TEST_F(Extrusion, MapsTextureCoordinatesOverTheLongerSide) {
@@ -153,6 +159,13 @@ TEST_F(Extrusion, ApproximatesAConcaveSolidByConvexPrisms) {
     EXPECT_EQ(piece->sharedMesh->vertexCount(), 6);
     EXPECT_EQ(piece->sharedMesh->triangles().size(), 24u);
   }
+  // A triangle of area 0.05 is too small for a piece; one of area 0.1 gets one.
+  for (const auto& [width, count] : {std::pair(0.1f, 0u), std::pair(0.2f, 1u)}) {
+    std::vector<Vector3> triangle{{0, 0, 0}, {width, 0, 0}, {0, 1, 0}};
+    PolygonExtrusion& small = Polygon(triangle);
+    small.simplifyColliderCurve = 0.0f;
+    EXPECT_EQ(small.CreateConcaveMeshColliders(triangle, {}, 1.0f, nullptr).size(), count) << width;
+  }
   // One convex collider over the whole solid otherwise.
   PolygonExtrusion& whole = Shape("");
   whole.simplifyCollider = true;
@@ -160,6 +173,45 @@ TEST_F(Extrusion, ApproximatesAConcaveSolidByConvexPrisms) {
   ASSERT_TRUE(whole.newMeshCollider);
   EXPECT_TRUE(whole.newMeshCollider->convex);
   EXPECT_EQ(whole.newMeshCollider->sharedMesh, whole.newMeshFilter->sharedMesh());
+}
+
+TEST_F(Extrusion, SetsUpPhysicsByItsSettings) {
+  enum class Collider { None, Convex, Concave };
+  struct Case {
+    const char* kind;
+    bool addMeshCollider, convexCollider, simplifyCollider;
+    Collider collider;
+    bool simplifiedMesh, body3D, body2D;
+  };
+  const Case cases[] = {
+      // No collider, but the layer and the body all the same, of the collider type's kind.
+      {"", false, true, false, Collider::None, false, true, false},
+      {"2d", false, true, false, Collider::None, false, false, true},
+      // Convex, the whole solid collides even when a simplified outline is asked for.
+      {"", true, true, true, Collider::Convex, false, true, false},
+      // Concave and simplified: a solid of its own.
+      {"", true, false, true, Collider::Concave, true, true, false},
+  };
+  for (const Case& test : cases) {
+    PolygonExtrusion& shape = Shape(test.kind);
+    shape.addMeshCollider = test.addMeshCollider;
+    shape.convexCollider = test.convexCollider;
+    shape.simplifyCollider = test.simplifyCollider;
+    shape.addRigidBody = true;
+    shape.CreateMesh();
+    ASSERT_TRUE(shape.newMeshFilter);
+    SceneObject& holder = *shape.newMeshFilter->object();
+    const std::string label = fmt::format("{} {} {}", test.addMeshCollider, test.convexCollider, test.simplifyCollider);
+    EXPECT_EQ(holder.layer(), 14) << label;
+    const Ref<MeshCollider> collider = holder.GetComponent<MeshCollider>();
+    EXPECT_EQ(static_cast<bool>(collider), test.collider != Collider::None) << label;
+    if (collider) {
+      EXPECT_EQ(collider->convex, test.collider == Collider::Convex) << label;
+      EXPECT_EQ(collider->sharedMesh != shape.newMeshFilter->sharedMesh(), test.simplifiedMesh) << label;
+    }
+    EXPECT_EQ(static_cast<bool>(holder.GetComponent<Body3D>()), test.body3D) << label;
+    EXPECT_EQ(static_cast<bool>(holder.GetComponent<Body2D>()), test.body2D) << label;
+  }
 }
 
 TEST_F(Extrusion, PuffsASmoothShape) {
@@ -194,6 +246,12 @@ TEST_F(Extrusion, ClonesShowTheSourceAtTwiceItsOffset) {
 
   DestroyNow(holder.get());
   EXPECT_TRUE(shape.polygonExtrusionClones.empty());
+
+  // Without a source a clone copies nothing.
+  PolygonExtrusionClone& orphan =
+      *Spawn("{name: Orphan, components: [PolygonExtrusionClone]}")->GetComponent<PolygonExtrusionClone>();
+  orphan.BuildClones(shape.newMeshFilter.get());
+  EXPECT_TRUE(orphan.goClones.empty());
 }
 
 TEST_F(Extrusion, BuildsFromGivenPoints) {
@@ -202,9 +260,9 @@ TEST_F(Extrusion, BuildsFromGivenPoints) {
   const std::vector<std::vector<Vector3>> hole{{{0.5f, 0.5f, 0}, {1, 0.5f, 0}, {1, 1, 0}, {0.5f, 1, 0}}};
   std::vector<Vector3> contour;
   std::vector<std::vector<Vector3>> holes;
-  const auto build = [&](const std::vector<Vector3>& points, bool keepConcave) {
+  const auto build = [&](const std::vector<Vector3>& points, bool keepConcave, bool simplifyCollider = false) {
     return builder.CreateMesh(points, hole, contour, holes, nullptr, "given", 0.0f, 60.0f, nullptr, true, 0.5f, true,
-                              false, keepConcave, false, 0.5f, 14, false, true);
+                              false, keepConcave, simplifyCollider, 0.5f, 14, false, true);
   };
   const Ref<SceneObject> solid = build(square, false);
   ASSERT_TRUE(solid);
@@ -217,6 +275,11 @@ TEST_F(Extrusion, BuildsFromGivenPoints) {
   ASSERT_TRUE(collider);
   EXPECT_FALSE(collider->convex);
   EXPECT_EQ(solid->layer(), 14);
+  // A simplified collider is made from curves, and this builder has none: the solid collides as it is.
+  const Ref<SceneObject> unsimplified = build(square, false, true);
+  ASSERT_TRUE(unsimplified);
+  EXPECT_EQ(unsimplified->GetComponent<MeshCollider>()->sharedMesh,
+            unsimplified->GetComponent<MeshRenderer>()->sharedMesh());
 
   // Pieces, and never a 2D collider from given points.
   builder.colliderType = PolygonExtrusion::COLLIDER_TYPE::COLLIDER_2d;

@@ -105,6 +105,9 @@ TEST_F(PuffyMeshes, CleansTheOutlineFirst) {
   EXPECT_NEAR(right, 6.0f, 1e-4f);
   for (const Vector2& point : eight.contour) EXPECT_GE(point.x, 2.0f - 1e-3f);
   EXPECT_EQ(eight.holes[0], Square(0.2f));
+  // Loops smaller than a unit are told apart too: their areas are not cut to whole units first.
+  const Built small = Build({{0, 0}, {0.6f, 0.2f}, {0.6f, 0}, {0, 0.1f}}, {}, {.useClipper = true});
+  for (const Vector2& point : small.contour) EXPECT_GE(point.x, 0.2f - 1e-3f);
 }
 
 TEST_F(PuffyMeshes, ThePointFormNeverSimplifies) {

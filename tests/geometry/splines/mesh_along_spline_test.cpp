@@ -153,6 +153,33 @@ TEST_F(SplineMeshes, LaysWholePiecesFromTheStart) {
   EXPECT_TRUE(filler.meshCollider.empty());
 }
 
+TEST_F(SplineMeshes, CopiesAnotherFillerAndTakesOnePieceApart) {
+  Spline& spline = StraightSpline({0, 7.001f});
+  MeshAlongSplineV2& original = Filler(spline, {2}, [](MeshAlongSplineV2& filler) {
+    filler.meshShift = 0.5f;
+    filler.tagIfMeshShiftPositive = "Gap";
+    filler.receiveShadows = false;
+  });
+  Spline& other = StraightSpline({0, 1});
+  MeshAlongSplineV2& copy = Filler(other, {5});
+  copy.CopyFiller(original, true);
+  EXPECT_EQ(other.nodes.size(), 2u);
+  EXPECT_NEAR(other.Length, 7.001f, 1e-4f);
+  EXPECT_EQ(copy.meshPrefab, original.meshPrefab);
+  EXPECT_THAT(copy.prefabIndex, ElementsAre(0, 0));  // Pieces 2.5 long, gaps included.
+  RunFrames(2);
+  ASSERT_EQ(copy.meshCollider.size(), 2u);
+  EXPECT_EQ(copy.meshCollider[1]->object()->tag(), "Gap");
+  EXPECT_FALSE(copy.renderers[0]->receiveShadows);
+
+  const Ref<SceneObject> holder = copy.meshCollider[1]->object();
+  copy.DestroySharedMeshAndCollider(holder.get());
+  RunFrames(1);
+  EXPECT_FALSE(holder);
+  EXPECT_FALSE(copy.meshCollider[1] || copy.sharedMeshes[1]);
+  EXPECT_TRUE(copy.meshCollider[0] && copy.sharedMeshes[0]);
+}
+
 TEST_F(SplineMeshes, OrdersTheTemplatesByMode) {
   const std::tuple<PREFAB_MODE, float, std::vector<float>, std::vector<int>> cases[] = {
       {PREFAB_MODE::ORDER, 0, {1, 1, 1}, {0, 1, 2, 0, 1, 2, 0, 1, 2, 0}},
@@ -224,7 +251,8 @@ class SplineScatter : public SplineTest {
 };
 
 TEST_F(SplineScatter, SowsCopiesAtItsSpacing) {
-  Spline& spline = StraightSpline({0, 3});
+  // Just over 3 long, so that the last copy does not hang on how the length rounds.
+  Spline& spline = StraightSpline({0, 3.001f});
   PrefabAlongSpline& scatter = Scatter(spline);
   scatter.Sow();
   const std::vector<Vector3> places = Copies(scatter);

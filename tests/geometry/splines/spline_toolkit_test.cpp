@@ -101,8 +101,9 @@ TEST_F(SplineEdits, AddsInsertsAndRemovesNodesKeepingThePiecesJoined) {
   EXPECT_EQ(changes,
             (std::vector{ListChangeType::Add, ListChangeType::Insert, ListChangeType::Remove, ListChangeType::Remove}));
 
-  // A dropped piece no longer reaches the spline.
+  // A dropped piece no longer reaches the spline, nor follows its nodes.
   const CubicBezierCurvePtr kept = spline.curves[0];
+  const float keptLength = kept->Length;
   spline.Reset();
   const float length = spline.Length;
   kept->n1->setPosition({-9, 0, 0});
@@ -110,6 +111,8 @@ TEST_F(SplineEdits, AddsInsertsAndRemovesNodesKeepingThePiecesJoined) {
   EXPECT_EQ(spline.curves.size(), 1u);
   EXPECT_EQ(spline.Length, length);
   EXPECT_EQ(spline.Length, spline.curves[0]->Length);
+  EXPECT_EQ(kept->Length, keptLength);
+  EXPECT_EQ(kept->n1->Changed.subscribers(), 0);
 }
 
 TEST_F(SplineEdits, RefusesBadEditsAndChangesNothing) {

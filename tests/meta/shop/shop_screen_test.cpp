@@ -1,6 +1,9 @@
 #include "meta/shop/shop_screen.h"
 #include "framework/wallet/currency_manager.h"
 #include "meta/shop/shop.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_payment.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/layout.h"
 #include "platform/canvas/paged_view.h"
 #include "platform/render/label.h"
@@ -79,6 +82,49 @@ TEST_F(ShopScreenTest, APartlyOwnedItemCountsUpToItsMaximum) {
   EXPECT_EQ(quantity->text(), "2/3");
   Shop::UnlockItem(Shop::GetItems(0)[1], false, true);
   EXPECT_FALSE(quantity->object()->activeInHierarchy());
+}
+
+TEST_F(ShopScreenTest, APagesMessageTakesTheRoomItsButtonsLeaveOnEveryVisit) {
+  const PagePtr page = Shop::GetCategory(0)->pages[1];
+  page->message = {.useMessage = true, .text = "Three more to come"};
+  page->payment.usePayment = true;
+  Shop::Show(Shop::GetCategory(0));
+  RunFrames(2);
+  const Ref<SceneObject> message = FindObject("Message", Inactive::Include);
+  const Ref<LayoutElement> width = message->GetComponent<LayoutElement>();
+  EXPECT_FALSE(message->activeSelf());
+  for (int visit = 1; visit <= 2; ++visit) {
+    pages->JumpToPage(2);
+    RunFrames(2);
+    EXPECT_TRUE(message->activeSelf()) << visit;
+    EXPECT_EQ(message->GetInChildren<Label>()->text(), "Three more to come") << visit;
+    EXPECT_FLOAT_EQ(width->preferredWidth(), 880 - 466) << visit;
+    pages->JumpToPage(1);
+    RunFrames(2);
+    EXPECT_FALSE(message->activeSelf()) << visit;
+  }
+}
+
+TEST_F(ShopScreenTest, AVideoForAnItemUnlocksTheOfferedOneAndIsRefusedOnceNoneIsLeft) {
+  Shop::askToReward = &ShopManager::Reward;
+  const PagePtr page = Shop::GetCategory(1)->pages[0];
+  page->reward = {.useReward = true, .rewardType = RewardType::Item};
+  Shop::Show(Shop::GetCategory(1));
+  RunFrames(2);
+  const Ref<SceneObject> video = FindObject("Video", Inactive::Include);
+  const Ref<ButtonReward> reward = video->GetComponent<ButtonReward>();
+  const Ref<Button> button = video->GetComponent<Button>();
+  EXPECT_EQ(video->GetInChildren<Label>(Inactive::Include)->text(), "FREE!");
+  reward->OnRVLoaded(false);
+  EXPECT_FALSE(button->interactable());
+  reward->OnRVLoaded(true);
+  EXPECT_TRUE(button->interactable());
+
+  Shop::Reward(page, reward->currentReward);
+  EXPECT_TRUE(Shop::GetItems(1)[1]->IsMaxedOut());
+  EXPECT_EQ(Shop::GetSelectedItem(1), Shop::GetItems(1)[1]);
+  reward->OnRVLoaded(true);
+  EXPECT_FALSE(button->interactable());
 }
 
 TEST_F(ShopScreenTest, TheGridTakesTheLargestSquareCellsThatFit) {

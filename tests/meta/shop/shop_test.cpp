@@ -97,6 +97,31 @@ TEST_F(ShopData, APageWithNoEnabledItemLeavesItsCategory) {
   EXPECT_FALSE(structure.categories[1].pages.empty());
 }
 
+TEST_F(ShopData, ReadyItemsStartAShopThatReadsAndWritesNothingAndAnswersFromItsIndex) {
+  ItemLinks items;
+  for (const auto& [key, configs] : links) {
+    std::vector<ItemPtr>& list = items.emplace_back(key, std::vector<ItemPtr>{}).second;
+    for (const auto& config : configs)
+      list.push_back(std::make_shared<Item>(Item{config, {config->id, config->baseValue}}));
+  }
+  Shop::Initialize(structure, items);
+  EXPECT_TRUE(Shop::IsInit());
+  EXPECT_FALSE(FindObject("ShopSaver", Inactive::Include));
+  EXPECT_EQ(Shop::NextSkinPrice(), 0);
+  const ShopRuntimeData& data = Shop::shopRuntimeData();
+  EXPECT_EQ(data.GetUsedItems().size(), 2u);
+  EXPECT_EQ(data.GetUsedItems().at(Shop::GetCategory(1))->Name(), "Coral");
+  EXPECT_EQ(data.GetPageId([](const Item& item) { return item.Name() == "Mint"; }), 1);
+  EXPECT_EQ(data.GetPageId([](const Item&) { return false; }), -1);
+  const auto isStar = [](const Item& item) { return item.Name() == "Star"; };
+  for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(Shop::GetRandomLockedItem(isStar)->Name(), "Star");
+  EXPECT_EQ(Shop::GetRandomLockedItem([](const Item& item) { return item.Name() == "Coral"; }), nullptr);
+  const std::optional<std::vector<ItemPtr>> two = Shop::GetDistinctLockedItems(1, 2);
+  ASSERT_TRUE(two);
+  EXPECT_THAT(Names(*two), testing::UnorderedElementsAre("Sun", "Mint"));
+  EXPECT_FALSE(Shop::GetDistinctLockedItems(1, 3));
+}
+
 class Shopping : public ShopData {
  protected:
   Shopping() {
@@ -250,6 +275,74 @@ TEST_F(ShopSaves, EachUnlockAndSelectionReachesTheDiskWithTheWallet) {
   EXPECT_EQ(saved["int"][CurrencyManager::MONEY_PREF], 200);
   EXPECT_THAT(File("ITEM_SAVE.json"), testing::HasSubstr(R"("isUsed": true)"));
   EXPECT_EQ(Load().GetUnlockedItems(1).size(), 2u);
+}
+
+TEST_F(ShopSaves, APurchaseCutShortAnywhereLeavesTheCoinsAndTheItemInStep) {
+  const Ref<CurrencyManager> wallet = Spawn("components: [CurrencyManager]")->GetComponent<CurrencyManager>();
+  Shop::askToPay = &ShopManager::Pay;
+  structure.categories[1].pages[0]->unlockRandomly = false;
+  const PagePtr colors = structure.categories[1].pages[0];
+  const auto expectAfterRestart = [&](bool sunOwned, int coins, const char* moment) {
+    Preferences::Load();
+    const ShopRuntimeData data = Load();
+    EXPECT_EQ(data.GetItems(1)[1]->IsMaxedOut(), sunOwned) << moment;
+    EXPECT_EQ(data.GetSelectedItem(1)->Name(), sunOwned ? "Sun" : "Coral") << moment;
+    EXPECT_EQ(Preferences::GetInt(CurrencyManager::MONEY_PREF), coins) << moment;
+    EXPECT_FALSE(Preferences::HasKey(ShopRuntimeData::PaidItemKey)) << moment;
+  };
+  Shop::Initialize(structure, links);
+  wallet->setCurrentCoins(500);
+  Shop::SaveProgression();
+  const std::string preferencesBefore = File("preferences.json");
+  const std::string itemsBefore = File("ITEM_SAVE.json");
+
+  // Paid, and the wallet saved by a pause while the roulette still runs.
+  Shop::Pay(colors, 300);
+  Preferences::Save();
+  expectAfterRestart(true, 200, "during the roulette");
+
+  // Unlocked and saved with the wallet, and killed before the item files were written.
+  Damage("preferences.json", preferencesBefore);
+  Damage("ITEM_SAVE.json", itemsBefore);
+  Preferences::Load();
+  Shop::Initialize(structure, links);
+  Shop::Pay(colors, 300);
+  Shop::UnlockPreSelectedItem(1, true);
+  Damage("ITEM_SAVE.json", itemsBefore);
+  expectAfterRestart(true, 200, "between the wallet and the files");
+
+  // The preferences could not be written: the item file, ahead of the wallet, gives way to the copy beside it.
+  Damage("preferences.json", preferencesBefore);
+  expectAfterRestart(false, 500, "with the wallet unwritten");
+
+  // A video watched for the item, and the preferences saved while its roulette still runs.
+  Damage("ITEM_SAVE.json", itemsBefore);
+  Preferences::Load();
+  Shop::Initialize(structure, links);
+  Shop::askToReward = &ShopManager::Reward;
+  colors->reward = {.useReward = true, .rewardType = RewardType::Item};
+  Shop::Reward(colors, 0);
+  Preferences::Save();
+  expectAfterRestart(true, 500, "during the roulette of a video");
+}
+
+TEST_F(ShopSaves, TheShopIsStillThereForAQuitThatComesAfterTheStaticsAreGone) {
+  // A game kept in a static, as a benchmark keeps one, quits as the program ends, once the statics made after it
+  // are destroyed; a handler registered before the shop starts runs at that moment.
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          try {
+            Shop::SaveProgression();
+            std::_Exit(0);
+          } catch (const std::exception&) {
+            std::_Exit(1);
+          }
+        });
+        Shop::Initialize(structure, links);
+        std::exit(2);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

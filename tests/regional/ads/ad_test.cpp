@@ -116,10 +116,18 @@ TEST_F(Ads, AnInterstitialThatIsLeftOutCountsAsPlayedAtOnce) {
   EXPECT_EQ(Heard(), "played done ");
   EXPECT_THAT(TakeSdkCalls(), ElementsAre(R"(IsAdBeOpenInLevel["level_win",3])"));
 
+  // Placed by the SDK, a due one answers nothing.
   AnswerRegional("interstitials", {"level_win"});
+  AD::OpenAutoPlaqueByLevel("level_win", 3, HearPlayed(), Hear("failed"), Hear("notReady"), Hear("done"));
+  AD::OpenAutoPlaqueByLevel("game_fail", 3, HearPlayed(), Hear("failed"), Hear("notReady"), Hear("done"));
+  EXPECT_EQ(Heard(), "played done ");
+  EXPECT_THAT(TakeSdkCalls(), ElementsAre(R"(IsAdBeOpenInLevel["level_win",3])", R"(OpenAutoPos["level_win"])",
+                                          R"(IsAdBeOpenInLevel["game_fail",3])"));
+
   GameTest::isSkipPlaqueAd = true;
   OpenPlaque("level_win", 3);
-  EXPECT_EQ(Heard(), "played done ");
+  AD::OpenPlaque("", HearPlayed(), Hear("failed"), Hear("notReady"), Hear("done"));
+  EXPECT_EQ(Heard(), "played done failed done ");
   EXPECT_THAT(TakeSdkCalls(), IsEmpty());
 }
 
@@ -202,6 +210,16 @@ TEST_F(Ads, TheCrossPromotionBoxReturnsAfterAsManyRestoresAsHides) {
   AnswerRegional("ads", "success");
   RunFrames(2);
   EXPECT_THAT(TakeSdkCalls(), ElementsAre(closed));
+
+  // The other form fits the design area to a screen taller than the design, half of the extra height above it.
+  Screen::Resize(1080, 2340);
+  const Ref<SceneObject> designed = Spawn(
+      "{rect: {}, components: [Canvas], children: [{name: Box, components: [{AdHutui: {m_screenSize: [1080, 1920],"
+      " m_adArea: [100, 250, 100, 100], m_MatchHeight: 0.5}}]}]}");
+  RunFrames();
+  AD::ShowHutui(designed->transform()->child(0)->object()->GetComponent<AdHutui>().get());
+  RunFrames();
+  EXPECT_THAT(TakeSdkCalls(), ElementsAre(R"(OpenYsAd["mini_video",100.0,100.0,100.0,460.0,1080.0,2340.0])"));
 }
 
 }  // namespace

@@ -149,11 +149,15 @@ TEST_F(RegionalUtilities, ThePerformanceTestRunsOncePerInstallation) {
   EXPECT_TRUE(GameData::GetBool("DevicePerformanceChecker.IsDetected"));
   EXPECT_FALSE(GameData::GetBool("DevicePerformanceChecker.IsLowQuality", true));
   EXPECT_EQ(DevicePerformanceDetecter::inst()->TestScore, std::numeric_limits<float>::infinity());
-  EXPECT_TRUE(Logged("Performance test draw mesh time(MS): 0, draw times: 110000, score: inf"));
+  EXPECT_TRUE(Logged("Performance\u00a0test\u00a0begin----------------"));
+  EXPECT_TRUE(
+      Logged("Performance\u00a0test\u00a0draw\u00a0mesh\u00a0time(MS):\u00a00,\u00a0draw\u00a0times:\u00a0110000,"
+             "\u00a0score:\u00a0inf"));
 
   DevicePerformanceDetecter::StartDetect({nullptr, [&detected] { ++detected; }});
   EXPECT_EQ(detected, 2);
-  EXPECT_TRUE(Logged("Performance\u00a0IsDetected\u00a0=\u00a0True"));
+  EXPECT_TRUE(Logged("Performance IsDetected = True"));
+  EXPECT_TRUE(Logged("Performance IsLowQuality = False"));
 }
 
 }  // namespace

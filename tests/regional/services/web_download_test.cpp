@@ -25,10 +25,11 @@ class Downloads : public RuntimeTest {
       Hear(asked);
       answer.set_content(std::string(kLetters), "text/plain");
     });
-    // A stream of unknown length, which the server cannot cut to a range.
+    // A stream of unknown length, which the server cannot cut to a range: it answers with the whole file.
     server.Get("/deaf", [this](const Request& asked, Response& answer) {
       Hear(asked);
       if (asked.method == "HEAD") return answer.set_content(std::string(kLetters), "text/plain");
+      answer.status = 200;
       answer.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
         sink.write(kLetters.data(), kLetters.size());
         sink.done();
@@ -40,6 +41,17 @@ class Downloads : public RuntimeTest {
       if (asked.method == "HEAD") return answer.set_content(std::string(kLetters), "text/plain");
       answer.status = 404;
       answer.set_content("<h1>Not here</h1>", "text/html");
+    });
+    // A part that says nothing of where it starts.
+    server.Get("/unplaced", [this](const Request& asked, Response& answer) {
+      Hear(asked);
+      if (asked.method == "HEAD") return answer.set_content(std::string(kLetters), "text/plain");
+      answer.status = 206;
+      answer.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        sink.write(kLetters.data() + 10, kLetters.size() - 10);
+        sink.done();
+        return true;
+      });
     });
     server.Get("/unknown", [](const Request&, Response& answer) { answer.status = 404; });
     server.Get("/cut", [this](const Request& asked, Response& answer) {
@@ -97,8 +109,9 @@ class Downloads : public RuntimeTest {
 
 TEST_F(Downloads, AFileArrivesWholeOnceAndASecondStartIsRefused) {
   WebDownload::Download(server.Url("/letters"), file.string(), {nullptr, [this] { ++completions; }});
-  WebDownload::Download(server.Url("/letters"), file.string(), {});
+  WebDownload::Download(server.Url("/letters?key=k3y"), file.string(), {});
   EXPECT_TRUE(Logged("WARN: 正在下载文件：" + file.string() + " from " + server.Url("/letters")));
+  EXPECT_FALSE(Logged("k3y"));
   const WebDownload::DownloaderPtr download = WebDownload::GetDownloader(file.string());
   RunUntil([this] { return !WebDownload::GetDownloader(file.string()); });
   EXPECT_EQ(Saved(), kLetters);
@@ -118,6 +131,7 @@ TEST_F(Downloads, AFileResumesFromItsLengthWhateverTheServerDoes) {
       {"abcdefghij", "/letters", std::string(kLetters), "GET /letters bytes=10-26", 1},
       {"abcdefghij", "/deaf", std::string(kLetters), "GET /deaf bytes=10-26", 1},
       {"abc", "/gone", "abc", "GET /gone bytes=3-26", 0},
+      {"abcdefghij", "/unplaced", "abcdefghij", "GET /unplaced bytes=10-26", 0},
       {"", "/cut", "abcde", "GET /cut bytes=0-26", 0},
   };
   for (const Case& c : cases) {
