@@ -1,6 +1,6 @@
 // What the components cost on top of Box2D, for a settled pile of circles whose every contact is listened to.
 // The two piles step in turn, so that a busy machine slows both alike. `ratio` should stay under 1.2.
-#include <chrono>
+#include <time.h>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -65,10 +65,16 @@ void BuildBare(b2World& world) {
   for (int i = 0; i < kCircles; ++i) add(b2_dynamicBody, StartOf(i), circle);
 }
 
+/// The time this thread spent on the work, so that a busy machine that takes the core away slows neither pile.
 double Microseconds(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
+  };
+  const double start = now();
   work();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  return now() - start;
 }
 
 double Median(std::vector<double> values) {

@@ -54,18 +54,25 @@ void Shop::NotifyCategoryChanged(const CategoryPtr& category, int pageIndex) {
 
 double Shop::GetCurrencyAmount(PaymentType type) { return askForCurrency ? askForCurrency(type) : -1.0; }
 
+void Shop::RememberOffered(const PagePtr& page) {
+  if (const ItemPtr offered = GetPreSelectedItem(page->identifier); offered && !offered->IsMaxedOut()) {
+    ShopRuntimeData::RememberPaid(*offered);
+  }
+}
+
 void Shop::Pay(const PagePtr& page, double price) {
   if (!askToPay || !askToPay(page->payment.paymentType, price)) return;
   // The coins are gone from the wallet now, the item comes after the roulette: until then the item is owed, and a
   // save of the wallet in between carries the debt with it.
-  if (const ItemPtr offered = GetPreSelectedItem(page->identifier); offered && !offered->IsMaxedOut()) {
-    ShopRuntimeData::RememberPaid(*offered);
-  }
+  RememberOffered(page);
   paymentSucceeded.Raise(page);
 }
 
 void Shop::Reward(const PagePtr& page, double amount) {
-  if (askToReward && askToReward(page->reward.rewardType, amount)) rewardSucceeded.Raise(page);
+  if (!askToReward || !askToReward(page->reward.rewardType, amount)) return;
+  // A video watched for an item is owed like coins paid for one.
+  if (page->reward.rewardType == RewardType::Item) RememberOffered(page);
+  rewardSucceeded.Raise(page);
 }
 
 void Shop::LaunchRewardAnimation(Transform* source, double amount, RewardType type) {

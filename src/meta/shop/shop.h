@@ -89,6 +89,9 @@ class Shop {
   static inline std::function<double(PaymentType)> askForCurrency;
 
  private:
+  /// Until the page's roulette ends, the item it offers is owed: see `ShopRuntimeData::PaidItemKey`.
+  static void RememberOffered(const PagePtr& page);
+
   static inline bool isInit = false;
   static inline int nextSkinPrice = 0;
 };

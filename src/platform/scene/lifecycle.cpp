@@ -261,15 +261,21 @@ void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& trees) {
   }
   Refresh(sleeping);
 
-  std::vector<Ref<Component>> components;
-  for (const Ref<SceneObject>& tree : dying) {
-    if (!tree) continue;
-    ForEachInTree(*tree, [](SceneObject& object) { object.dying_ = true; });
-    CollectComponents(*tree, components);
-  }
-  for (const bool platformsOwn : {false, true}) {
-    for (const Ref<Component>& component : components) {
-      if (component && component->typeInfo()->wakesFirst == platformsOwn) SayFarewell(*component);
+  // A farewell may put an object or a component into a dying tree, as a pool that hands out an object under a
+  // section that is going. It goes with the tree, so it is told as well, in a further round; within reason.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Ref<Component>> components;
+    for (const Ref<SceneObject>& tree : dying) {
+      if (!tree) continue;
+      ForEachInTree(*tree, [](SceneObject& object) { object.dying_ = true; });
+      CollectComponents(*tree, components);
+    }
+    std::erase_if(components, [](const Ref<Component>& component) { return !component || component->dying_; });
+    if (components.empty()) break;
+    for (const bool platformsOwn : {false, true}) {
+      for (const Ref<Component>& component : components) {
+        if (component && component->typeInfo()->wakesFirst == platformsOwn) SayFarewell(*component);
+      }
     }
   }
 

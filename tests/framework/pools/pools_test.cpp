@@ -45,6 +45,13 @@ TEST_F(Pools, WarmsOnceAndHandsOutTheLastReturnedFirst) {
   EXPECT_EQ(Available(original), 3u);
   EXPECT_EQ(original->GetPooledInstance<PoolProbe>(), first);
   EXPECT_THROW(original->GetPooledInstance<LHParticleSystem>(), std::bad_cast);
+  // One made straight into the pool runs no hook of its own.
+  hooksRun.clear();
+  original->poolInstanceForPrefab->DOInstantiate();
+  EXPECT_EQ(hooksRun, "");
+  EXPECT_EQ(original->poolInstanceForPrefab->allObjectCount, 4);
+  EXPECT_EQ(original->GetPooledInstance<PoolProbe>()->transform()->parent(),
+            original->poolInstanceForPrefab->transform());
 }
 
 TEST_F(Pools, ASpreadWarmUpWaitsBetweenTheLaterInstances) {

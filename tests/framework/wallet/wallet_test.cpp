@@ -40,7 +40,14 @@ TEST_F(Wallet, ASecondWalletDestroysItself) {
 
 TEST_F(Wallet, CountersFollowTheirNumbersAndSurviveWhatIsMissing) {
   const auto balance = Spawn("{rect: {}, components: [Text, {CurrencyCounter: {amount: .}}]}")->GetComponent<Label>();
-  const auto earned = Spawn("{rect: {}, components: [Text, {EarnedCounter: {amount: .}}]}")->GetComponent<Label>();
+  const auto earned = Spawn(R"(
+rect: {}
+components:
+  - Text
+  - EarnedCounter: {amount: ., animation: .}
+  - Animator: {states: {Idle: {keys: {scale: {0: 1}}}, Added: {next: Idle, keys: {scale: {0: 1, 0.2: 1.2, 0.4: 1}}}}})")
+                          ->GetComponent<Label>();
+  const Ref<Animator> bounce = earned->GetComponent<Animator>();
   Spawn("components: [EarnedCounter, CurrencyCounter]");
   RunFrames();
   EXPECT_EQ(earned->text(), "0");
@@ -49,9 +56,16 @@ TEST_F(Wallet, CountersFollowTheirNumbersAndSurviveWhatIsMissing) {
   RunFrames();
   EXPECT_EQ(balance->text(), "12345");
   EXPECT_EQ(earned->text(), "7");
+  EXPECT_EQ(bounce->state(), "Added");
+  // A fall is written without the bounce.
+  RunSeconds(1);
+  hooks().coinsEarned = [] { return 3; };
+  RunFrames();
+  EXPECT_EQ(earned->text(), "3");
+  EXPECT_EQ(bounce->state(), "Idle");
   hooks().coinsEarned = [] { return std::nullopt; };
   RunFrames();
-  EXPECT_EQ(earned->text(), "7");
+  EXPECT_EQ(earned->text(), "3");
 }
 
 }  // namespace

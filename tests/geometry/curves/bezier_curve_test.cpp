@@ -197,6 +197,8 @@ TEST_F(CurveQueries, ByDistanceAgreeWithTheCircle) {
       EXPECT_TRUE(IsNear(sample->position, expected, 0.01f)) << d;
       EXPECT_NEAR(Dot(Rotate(sample->rotation, kForward), expected), 0, 0.03f);
     }
+    const BezierPosPtr onCubic = curve.GetBezierPointFastAt(d, false);
+    EXPECT_EQ(onCubic->distance, d - curve.bezierList[onCubic->bezierIndex].startBezierPos->totalDistance);
   }
   EXPECT_EQ(curve.GetBezierPointFastLerpAt(-1, true), curve.bezierPosList.front());
   EXPECT_EQ(curve.GetBezierPointFastLerpAt(99, true), curve.bezierList.back().endBezierPos);
@@ -294,6 +296,26 @@ TEST_F(CurveDressing, LaysTemplatesEndToEndAndStopsWhenTheyLeadNowhere) {
   curve.SpawnPrefabs();
   RunFrames();
   EXPECT_EQ(curve.transform()->childCount(), 2);
+}
+
+TEST_F(CurveDressing, SpacesCopiesByTheLengthOfTheLaterTemplate) {
+  const auto templateOf = [&](float length) {
+    return Spawn(fmt::format(
+        "{{components: [{{MeshRenderer: {{mesh: {{Mesh: {{box: {{size: [0.2, 0.2, {}]}}}}}}}}}}]}}", length));
+  };
+  // Just past 7, so that the copy at 7 is clear of the end.
+  const std::tuple<std::vector<float>, float, std::vector<float>> cases[] = {
+      {{2}, 7.001f, {1, 3, 5, 7}},
+      {{1, 3}, 10, {0.5f, 3.5f, 4.5f, 7.5f, 8.5f}},
+  };
+  for (const auto& [lengths, curveLength, expected] : cases) {
+    BezierCurve& curve = MakeCurve(fmt::format("path: [[0, 0], [0, 0, {}]]", curveLength));
+    for (const float length : lengths) curve.spawnPrefabList.push_back(templateOf(length));
+    curve.SpawnPrefabs();
+    std::vector<float> places;
+    for (const Ref<SceneObject>& copy : curve.spawnedPrefabs) places.push_back(copy->transform()->position().z);
+    EXPECT_THAT(places, Pointwise(FloatNear(1e-3f), expected)) << curveLength;
+  }
 }
 
 TEST_F(CurveDressing, ShowsItsSamplesOnALine) {

@@ -251,7 +251,8 @@ class SplineScatter : public SplineTest {
 };
 
 TEST_F(SplineScatter, SowsCopiesAtItsSpacing) {
-  Spline& spline = StraightSpline({0, 3});
+  // Just over 3 long, so that the last copy does not hang on how the length rounds.
+  Spline& spline = StraightSpline({0, 3.001f});
   PrefabAlongSpline& scatter = Scatter(spline);
   scatter.Sow();
   const std::vector<Vector3> places = Copies(scatter);

@@ -314,6 +314,16 @@ TEST_F(ShopSaves, APurchaseCutShortAnywhereLeavesTheCoinsAndTheItemInStep) {
   // The preferences could not be written: the item file, ahead of the wallet, gives way to the copy beside it.
   Damage("preferences.json", preferencesBefore);
   expectAfterRestart(false, 500, "with the wallet unwritten");
+
+  // A video watched for the item, and the preferences saved while its roulette still runs.
+  Damage("ITEM_SAVE.json", itemsBefore);
+  Preferences::Load();
+  Shop::Initialize(structure, links);
+  Shop::askToReward = &ShopManager::Reward;
+  colors->reward = {.useReward = true, .rewardType = RewardType::Item};
+  Shop::Reward(colors, 0);
+  Preferences::Save();
+  expectAfterRestart(true, 500, "during the roulette of a video");
 }
 
 TEST_F(ShopSaves, TheShopIsStillThereForAQuitThatComesAfterTheStaticsAreGone) {

@@ -1,4 +1,8 @@
+#include <set>
+
+#include "platform/math/random.h"
 #include "platform/physics/physics_test.h"
+#include "platform/scene/loop.h"
 
 namespace platform {
 namespace {
@@ -79,6 +83,7 @@ TEST_F(Contacts2D, HandlersMayPoolRetypeDestroyAndThrow) {
     if (body == risers[2]) DestroyNow(body->object());
     EXPECT_TRUE(Physics2D::OverlapPoint({0.0f, 2.5f}));
     if (body != risers[3]) return;
+    Physics2D::Step(0.01f);
     Destroy(body->object());
     throw std::runtime_error("a bug");
   };
@@ -86,6 +91,148 @@ TEST_F(Contacts2D, HandlersMayPoolRetypeDestroyAndThrow) {
   EXPECT_EQ(heardByCeiling->begins, 5);
   EXPECT_FALSE(risers[2]);
   EXPECT_EQ(heardByCeiling->endedWith.size(), 4u);
+  EXPECT_TRUE(Logged("cannot step inside its own step"));
+}
+
+// The pool takes the balloon back in its own handler, and hands it out again from the ceiling's handler of the end,
+// in the step that forgets what the world knew of colliders out of play. The touch ends once, and begins anew.
+TEST_F(Contacts2D, APooledBalloonGivenOutAgainInAnEndHandlerTouchesAfresh) {
+  const Ref<ContactCounter> heardByRiser = Balloon({3.0f, 1.5f})->AddComponent<ContactCounter>();
+  const auto giveBack = [](const Ref<Body2D>& pooled) {
+    pooled->object()->SetActive(false);
+    pooled->transform()->SetParent(nullptr);
+    pooled->GetComponent<Collider2D>()->setTrigger(false);
+  };
+  const auto handOut = [](const Ref<Body2D>& pooled, Vector2 where) {
+    pooled->object()->SetActive(true);
+    pooled->setType(BodyType::Dynamic);
+    pooled->setPosition(where);
+    EXPECT_TRUE(Physics2D::OverlapPoint(where));
+  };
+  const Ref<Body2D> riser = heardByRiser->GetComponent<Body2D>();
+  heardByRiser->onBegin = [=](const Contact2D&) { giveBack(riser); };
+  const size_t ceilingEnds = heardByCeiling->endedWith.size();
+  heardByCeiling->onEnd = [=](const Contact2D& contact) {
+    if (riser && contact.other == riser->GetComponent<Collider2D>()) handOut(riser, {3.0f, 1.2f});
+  };
+  RunSeconds(1);
+  EXPECT_GE(heardByRiser->begins, 3);
+  // The last of them may have begun and not ended yet.
+  EXPECT_THAT(heardByRiser->begins - static_cast<int>(heardByRiser->endedWith.size()), testing::AnyOf(0, 1));
+  EXPECT_EQ(heardByCeiling->endedWith.size() - ceilingEnds, heardByRiser->endedWith.size());
+  EXPECT_EQ(heardByBalloon->begins, 1);
+  EXPECT_THAT(heardByBalloon->endedWith, IsEmpty());
+}
+
+// A handler of an end, heard while a section is destroyed, hands a balloon in play out under that section. The
+// balloon goes with the section, and the world lets go of its body and collider: none of them is read once freed.
+TEST_F(PhysicsTest, ABalloonHandedOutIntoASectionThatIsGoingGoesWithIt) {
+  const Ref<SceneObject> section = SceneObject::Create("Section");
+  const Ref<ContactCounter> heard =
+      Wall({0.0f, 2.5f}, {20.0f, 1.0f}, section->transform())->AddComponent<ContactCounter>();
+  Balloon({0.0f, 1.5f}, 1.0f, section->transform());
+  const Ref<Body2D> pooled = Balloon({6.0f, -3.0f});
+  RunSeconds(1);
+  heard->onEnd = [pooled, into = Ref<Transform>(section->transform())](const Contact2D&) {
+    if (pooled && into) pooled->transform()->SetParent(into.get());
+  };
+  // At the end of the frame, after its steps, as the game destroys a section it has left behind.
+  Destroy(section);
+  RunFrames();
+  EXPECT_FALSE(pooled);
+  RunFrames(3);
+  const Ref<Body2D> riser = Balloon({6.0f, -3.0f});
+  RunSeconds(1);
+  EXPECT_GT(riser->position().y, 0.0f);
+  EXPECT_FALSE(Physics2D::OverlapPoint({0.0f, 2.5f}));
+}
+
+/// Whatever the handlers do, in whatever order: a pair of colliders begins to touch again only after it has ended.
+class Scrambler : public Component, public ContactListener2D {
+ public:
+  void OnContactBegin(const Contact2D& contact) override {
+    EXPECT_TRUE(open.insert({contact.own->id(), contact.other->id()}).second) << "a second begin";
+    Meddle();
+  }
+  void OnContactStay(const Contact2D&) override { Meddle(); }
+  void OnContactEnd(const Contact2D& contact) override {
+    open.erase({contact.own->id(), contact.other->id()});
+    Meddle();
+  }
+  void OnTriggerBegin(Collider2D*) override { Meddle(); }
+  void OnTriggerEnd(Collider2D*) override { Meddle(); }
+
+  void Meddle() {
+    if (meddle && random->Range(0, 6) == 0) meddle();
+  }
+
+  std::set<std::pair<ObjectId, ObjectId>> open;
+  Random* random = nullptr;
+  std::function<void()> meddle;
+};
+
+TEST_F(PhysicsTest, HandlersMayPoolReparentRetypeAndDestroyInAnyOrder) {
+  for (const int seed : {1, 2, 3, 4, 5, 6}) {
+    Random random(seed);
+    const Ref<SceneObject> yard = SceneObject::Create("Yard");
+    for (const Rect& wall :
+         {Rect{-6, 3.5f, 12, 1}, Rect{-6, -2.5f, 12, 1}, Rect{-6.5f, -2, 1, 6}, Rect{5.5f, -2, 1, 6}})
+      Wall(wall.center(), wall.size(), yard->transform());
+    std::vector<Ref<Body2D>> balloons;
+    const auto any = [&] { return random.Pick(balloons); };
+    const auto spot = [&] { return Vector2(random.Range(-4.0f, 4.0f), random.Range(-1.5f, 2.5f)); };
+    const std::vector<std::function<void(Body2D&)>> meddles{
+        [&](Body2D& body) { body.object()->SetActive(false); },
+        [&](Body2D& body) { body.object()->SetActive(true); },
+        [&](Body2D& body) {
+          body.object()->SetActive(false);
+          body.transform()->SetParent(yard->transform());
+          body.object()->SetActive(true);
+          body.setType(BodyType::Dynamic);
+          body.setPosition(spot());
+        },
+        [&](Body2D& body) { body.setKinematic(body.isDynamic()); },
+        [&](Body2D& body) { body.GetComponent<Collider2D>()->setTrigger(random.Range(0, 2) == 0); },
+        [&](Body2D& body) { body.object()->setLayer(random.Range(0, 2) == 0 ? 0 : LayerByName("Balloon")); },
+        [&](Body2D& body) {
+          if (const Ref<Body2D> other = any(); other && !other->transform()->IsChildOf(body.transform()))
+            body.transform()->SetParent(other->transform());
+        },
+        [&](Body2D& body) { body.transform()->setLocalScale(kOne * random.Range(0.5f, 1.5f)); },
+        [&](Body2D& body) {
+          const Ref<Collider2D> circle = body.GetComponent<Collider2D>();
+          circle->setEnabled(false);
+          Physics2D::OverlapPoint(body.position());
+          circle->setEnabled(true);
+        },
+        [&](Body2D& body) { Physics2D::OverlapCircle(body.position(), 1.0f); },
+        [&](Body2D& body) { DestroyNow(body.object()); },
+    };
+    std::function<void()> meddle;
+    const auto refill = [&] {
+      std::erase_if(balloons, [](const Ref<Body2D>& balloon) { return !balloon; });
+      while (balloons.size() < 16) {
+        balloons.push_back(Balloon(spot(), 0.8f, yard->transform()));
+        const Ref<Scrambler> scrambler = balloons.back()->AddComponent<Scrambler>();
+        scrambler->random = &random;
+        scrambler->meddle = [&meddle] { meddle(); };
+      }
+    };
+    meddle = [&] {
+      if (const Ref<Body2D> body = any()) random.Pick(meddles)(*body);
+      refill();
+    };
+    refill();
+    for (int frame = 0; frame < 400; ++frame) {
+      if (random.Range(0, 3) == 0) meddle();
+      Loop::RunFrame(random.Range(0, 4) / 60.0);
+    }
+    for (const Ref<Body2D>& balloon : balloons) {
+      if (balloon) balloon->GetComponent<Scrambler>()->meddle = nullptr;
+    }
+    DestroyNow(yard);
+    RunFrames(2);
+  }
 }
 
 TEST_F(Contacts2D, AListenerAddedInMidContactHearsIt) {

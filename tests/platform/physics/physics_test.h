@@ -18,7 +18,10 @@ class ContactCounter : public Component, public ContactListener2D {
     other = contact.other;
     point = contact.points.front();
   }
-  void OnContactEnd(const Contact2D& contact) override { endedWith.push_back(contact.other->name()); }
+  void OnContactEnd(const Contact2D& contact) override {
+    endedWith.push_back(contact.other->name());
+    if (onEnd) onEnd(contact);
+  }
   void OnTriggerBegin(Collider2D*) override { ++triggerBegins; }
   void OnTriggerStay(Collider2D*) override { ++triggerStays; }
   void OnTriggerEnd(Collider2D*) override { ++triggerEnds; }
@@ -27,7 +30,7 @@ class ContactCounter : public Component, public ContactListener2D {
   std::vector<std::string> endedWith;
   Ref<Collider2D> own, other;
   ContactPoint2D point;
-  std::function<void(const Contact2D&)> onBegin;
+  std::function<void(const Contact2D&)> onBegin, onEnd;
 };
 
 /// The game's layers, under the game's upward gravity.

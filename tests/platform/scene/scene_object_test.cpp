@@ -54,15 +54,21 @@ TEST_F(Objects, MayDeactivateOrDestroyThemselvesWhileWaking) {
 TEST_F(Objects, AreDestroyedAtTheEndOfTheFrameAndEmptyTheirReferences) {
   const auto family = SpawnFamily();
   const Ref<Transform> leaf = family->transform()->Find("B/C");
+  const Ref<SceneObject> spare = Spawn("{name: Spare, components: [HookProbe]}");
   RunFrames();
   HookProbe::Take();
-  HookProbe::script["A.destroyed"] = [&](HookProbe&) { EXPECT_TRUE(leaf); };
+  HookProbe::script["A.destroyed"] = [&](HookProbe&) {
+    EXPECT_TRUE(leaf);
+    // As a pool that hands an object out under a tree that is going: it goes with the tree, and is told so.
+    spare->transform()->SetParent(leaf.get());
+  };
   Destroy(family, 0.5f);
   RunFrames(29);
   EXPECT_TRUE(family);
   RunFrames();
-  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.disabled", "B.disabled", "C.disabled", "A.destroyed", "B.destroyed",
-                                             "C.destroyed", "D.destroyed"));
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.disabled", "B.disabled", "C.disabled", "A.destroyed", "Spare.disabled",
+                                             "B.destroyed", "C.destroyed", "D.destroyed", "Spare.destroyed"));
+  EXPECT_FALSE(spare);
   EXPECT_EQ(LiveObjectCount(), 0);
   SpawnFamily();
   EXPECT_FALSE(leaf) << "a slot that is used again must not revive old references";

@@ -24,41 +24,51 @@ void AppendPoints(b2Contact* contact, const ShapeRecord* receiver, std::vector<C
 
 void ContactTracker::BeginContact(b2Contact* contact) {
   const uint64_t key = KeyOf(contact);
-  Touch*& touch = byKey_[key];
+  Touch* touch = Find(key);
   if (!touch) {
-    touches_.push_back(std::make_unique<Touch>(
-        Touch{&ShapeOf(contact->GetFixtureA()), &ShapeOf(contact->GetFixtureB()), key, IsTrigger(contact)}));
-    touch = touches_.back().get();
-    ++touch->a->touches;
-    ++touch->b->touches;
+    ShapeRecord& a = ShapeOf(contact->GetFixtureA());
+    ShapeRecord& b = ShapeOf(contact->GetFixtureB());
+    byKey_.emplace(key, static_cast<uint32_t>(touches_.size()));
+    touch = &touches_.emplace_back(Touch{a.shared_from_this(), b.shared_from_this(), key, IsTrigger(contact)});
     points_.clear();
-    AppendPoints(contact, touch->b, points_);
+    AppendPoints(contact, &b, points_);
     if (!points_.empty()) touch->firstPoint = points_.front();
   }
   touch->contacts.push_back(contact);
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-  if (const auto found = byKey_.find(KeyOf(contact)); found != byKey_.end())
-    std::erase(found->second->contacts, contact);
+  if (Touch* touch = Find(KeyOf(contact))) std::erase(touch->contacts, contact);
+}
+
+ContactTracker::Touch* ContactTracker::Find(uint64_t key) {
+  const auto found = byKey_.find(key);
+  return found == byKey_.end() ? nullptr : &touches_[found->second];
 }
 
 void ContactTracker::Report() {
   ++step_;
-  for (const std::unique_ptr<Touch>& touch : touches_) {
-    if (!touch->over) Advance(*touch);
+  // By index: a handler may end touches, and the references stay good because nothing is added until the next step.
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    if (!touches_[i].over) Advance(touches_[i]);
   }
-  if (std::exchange(anyOver_, false)) std::erase_if(touches_, [](const auto& touch) { return touch->over; });
+  if (std::exchange(anyOver_, false)) ForgetEnded();
 }
 
-void ContactTracker::EndAll(ShapeRecord& shape) {
-  for (const std::unique_ptr<Touch>& touch : touches_) {
-    if (!touch->over && (touch->a == &shape || touch->b == &shape)) End(*touch);
+void ContactTracker::ForgetEnded() {
+  std::erase_if(touches_, [](const Touch& touch) { return touch.over; });
+  for (size_t i = 0; i < touches_.size(); ++i) byKey_[touches_[i].key] = static_cast<uint32_t>(i);
+}
+
+void ContactTracker::EndAll(const ShapeRecord& shape) {
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    Touch& touch = touches_[i];
+    if (!touch.over && (touch.a.get() == &shape || touch.b.get() == &shape)) End(touch);
   }
 }
 
 void ContactTracker::Advance(Touch& touch) {
-  for (ShapeRecord* shape : {touch.a, touch.b}) {
+  for (ShapeRecord* shape : {touch.a.get(), touch.b.get()}) {
     if (std::exchange(shape->listenersStep, step_) != step_) shape->RefreshListeners();
   }
   if (touch.begun && touch.contacts.empty()) return End(touch);
@@ -72,7 +82,7 @@ void ContactTracker::Advance(Touch& touch) {
   if (touch.a->listeners.empty() && touch.b->listeners.empty()) return;
   points_.clear();
   if (!touch.isTrigger) {
-    for (b2Contact* contact : touch.contacts) AppendPoints(contact, touch.b, points_);
+    for (b2Contact* contact : touch.contacts) AppendPoints(contact, touch.b.get(), points_);
     if (points_.empty()) points_.push_back(touch.firstPoint);
   }
   Tell(moment, touch.isTrigger, *touch.b, *touch.a, points_);
@@ -83,8 +93,6 @@ void ContactTracker::Advance(Touch& touch) {
 void ContactTracker::End(Touch& touch) {
   touch.over = anyOver_ = true;
   byKey_.erase(touch.key);
-  --touch.a->touches;
-  --touch.b->touches;
   if (!touch.begun) return;
   Tell(Moment::End, touch.isTrigger, *touch.b, *touch.a, {});
   Tell(Moment::End, touch.isTrigger, *touch.a, *touch.b, {});

@@ -10,17 +10,20 @@ namespace platform::physics {
 
 /// Knows which colliders touch, and tells their listeners after the solve. It compares one step with the next, so
 /// it does not matter how often Box2D's own contacts end and begin in between.
+///
+/// A touch shares the ownership of its two shape records, so a record lives for as long as any touch names it,
+/// whatever the world has done with it meanwhile.
 class ContactTracker : public b2ContactListener {
  public:
   void Report();
   /// Ends the contacts of a collider that is being destroyed, while its listeners can still look at it.
-  void EndAll(ShapeRecord& shape);
+  void EndAll(const ShapeRecord& shape);
 
  private:
   enum class Moment { Begin, Stay, End };
   struct Touch {
-    ShapeRecord* a;
-    ShapeRecord* b;
+    std::shared_ptr<ShapeRecord> a;
+    std::shared_ptr<ShapeRecord> b;
     uint64_t key;
     bool isTrigger;
     bool begun = false;
@@ -33,14 +36,18 @@ class ContactTracker : public b2ContactListener {
 
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  Touch* Find(uint64_t key);
   void Advance(Touch& touch);
   void End(Touch& touch);
   void Tell(Moment moment, bool isTrigger, ShapeRecord& own, ShapeRecord& other,
             std::span<const ContactPoint2D> points);
+  void ForgetEnded();
 
-  /// Oldest first, which makes the order of the reports repeatable.
-  std::vector<std::unique_ptr<Touch>> touches_;
-  std::unordered_map<uint64_t, Touch*> byKey_;
+  /// Oldest first, which makes the order of the reports repeatable. Kept side by side, since every step reads all
+  /// of them; a handler may end touches while they are read, but only the step adds any.
+  std::vector<Touch> touches_;
+  /// Where each touch that has not ended stands in `touches_`.
+  std::unordered_map<uint64_t, uint32_t> byKey_;
   std::vector<ContactPoint2D> points_;
   uint32_t step_ = 0;
   bool anyOver_ = false;

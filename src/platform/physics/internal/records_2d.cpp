@@ -119,7 +119,9 @@ void BodyRecord::FollowTransform() {
 
   const Pose before = pose;
   const Quaternion rotation = transform->rotation();
-  pose = {transform->position(), before.angle + WrapAngle(TurnAboutZ(rotation) - before.angle)};
+  const Vector3 position = transform->position();
+  pose = {position, before.angle + WrapAngle(TurnAboutZ(rotation) - before.angle)};
+  depth = position.z;
   tilt = RotationAboutZ(-pose.angle) * rotation;
   const Frame scale = FrameOf(*transform);
   const bool rescaled = !scale.Resembles(frame);
@@ -165,9 +167,14 @@ void BodyRecord::EndGlide() {
 }
 
 void BodyRecord::WriteTransform() {
-  pose = PoseOf(*body);
-  const float depthInWorld = misplaced ? 0.0f : transform->position().z;
-  transform->SetPositionAndRotation(ToVector3(pose.position, depthInWorld), RotationAboutZ(pose.angle) * tilt);
+  const Pose before = std::exchange(pose, PoseOf(*body));
+  // A body that does not turn, as a balloon, is spared the rotation's sums, unless a body above it has moved it. The
+  // depth was read when the transform was last followed, and moves in the plane leave it as it is.
+  const bool rewrite = misplaced || transform->revision() != revision;
+  if (rewrite || pose.position != before.position) {
+    transform->setPosition(ToVector3(pose.position, misplaced ? 0.0f : depth));
+  }
+  if (rewrite || pose.angle != before.angle) transform->setRotation(RotationAboutZ(pose.angle) * tilt);
   revision = transform->revision();
 }
 

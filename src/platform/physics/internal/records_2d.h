@@ -33,6 +33,8 @@ struct BodyRecord {
   b2Body* body = nullptr;
   std::optional<uint32_t> revision;
   Pose pose;
+  /// The transform's world z, which the body's own moves leave as it is.
+  float depth = 0.0f;
   /// The transform's own scale, and a count of its changes.
   Frame frame;
   uint32_t reshapes = 0;
@@ -48,7 +50,8 @@ struct BodyRecord {
   int stepsSinceMove = 0;
 };
 
-struct ShapeRecord {
+/// Shared by the world, while the collider is known to it, and by the contact tracker's touches that name it.
+struct ShapeRecord : std::enable_shared_from_this<ShapeRecord> {
   struct Listener {
     Ref<Component> component;
     ContactListener2D* listener;
@@ -78,8 +81,6 @@ struct ShapeRecord {
   uint32_t reshapes = 0;
   uint32_t serial = 0;
   int layer = 0;
-  /// How many contacts have yet to be ended.
-  int touches = 0;
   bool refused = false;
 };
 

@@ -70,7 +70,7 @@ void World2D::Add(Body2D& body) {
 void World2D::Add(Collider2D& collider) {
   ShapeRecord*& record = shapeOf_[&collider];
   if (record) return;
-  record = shapes_.emplace_back(std::make_unique<ShapeRecord>()).get();
+  record = shapes_.emplace_back(std::make_shared<ShapeRecord>()).get();
   record->collider = &collider;
   record->serial = ++serials_;
 }
@@ -104,6 +104,9 @@ void World2D::SetLayersMeet(int layer, int other, bool meet) {
 }
 
 void World2D::Step(float seconds) {
+  // A step from inside a contact handler would report the touches that are being reported.
+  if (stepping_) return Log::Error("The physics cannot step inside its own step");
+  stepping_ = true;
   DropDisabled();
   CatchUp();
   for (const auto& record : bodies_) BeforeSolve(*record, seconds);
@@ -122,6 +125,7 @@ void World2D::Step(float seconds) {
   }
   contacts_.Report();
   ForgetIdleShapes();
+  stepping_ = false;
 }
 
 Collider2D* World2D::Overlap(Vector2 center, float radius, int mask) {
@@ -314,8 +318,10 @@ void World2D::AfterSolve(BodyRecord& record) {
 
 void World2D::ForgetIdleShapes() {
   if (!std::exchange(anyIdle_, false)) return;
-  std::erase_if(shapes_, [this](const auto& shape) {
-    if (shape->body || shape->live() || shape->touches > 0) return false;
+  std::erase_if(shapes_, [this](const std::shared_ptr<ShapeRecord>& shape) {
+    // A record that some touch still names stays known, so that its collider, enabled again, finds it and its
+    // contacts rather than a second record of its own.
+    if (shape->body || shape->live() || shape.use_count() > 1) return false;
     shapeOf_.erase(shape->collider);
     return true;
   });

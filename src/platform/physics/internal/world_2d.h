@@ -58,7 +58,7 @@ class World2D : private b2ContactFilter {
   ContactTracker contacts_;
   std::shared_ptr<LayerMatrix> layers_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
-  std::vector<std::unique_ptr<ShapeRecord>> shapes_;
+  std::vector<std::shared_ptr<ShapeRecord>> shapes_;
   std::vector<JointRecord> joints_;
   /// The records of the shapes that are walls in this step.
   std::vector<BodyRecord*> walls_;
@@ -67,6 +67,7 @@ class World2D : private b2ContactFilter {
   uint32_t serials_ = 0;
   bool rearranged_ = false;
   bool anyIdle_ = false;
+  bool stepping_ = false;
 };
 
 }  // namespace platform::physics
