@@ -4,6 +4,7 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/utilities/lh_localization_manager.h"
 #include "gameplay/hud/booster_config.h"
 #include "gameplay/hud/top_border_handler.h"
 #include "meta/home/navigation.h"
@@ -14,6 +15,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_tweens.h"
 #include "platform/canvas/image.h"
+#include "platform/math/text.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
@@ -199,7 +201,9 @@ void DailyRewardChestHidder::Describe(Type<DailyRewardChestHidder>& type) {
       .Field("image", &DailyRewardChestHidder::image)
       .Field("shadow", &DailyRewardChestHidder::shadow)
       .Field("halo", &DailyRewardChestHidder::halo)
-      .Field("sprites", &DailyRewardChestHidder::sprites);
+      .Field("sprites", &DailyRewardChestHidder::sprites)
+      .Field("caption", &DailyRewardChestHidder::caption)
+      .Field("names", &DailyRewardChestHidder::names);
   type.Operation("OnOpened", &DailyRewardChestHidder::OnOpened);
 }
 
@@ -219,12 +223,25 @@ std::shared_ptr<Sprite> DailyRewardChestHidder::GetSpriteByName(const std::strin
   return sprites[static_cast<size_t>(index)];
 }
 
+std::string DailyRewardChestHidder::CaptionOf(const DailyRewardManager::myGiftInfo& gift) const {
+  const int index = SpriteIndex(gift.spriteName);
+  if (index < 0 || index >= static_cast<int>(names.size())) return {};
+  const std::string pattern = LHLocalizationManager::Translate(names[static_cast<size_t>(index)]);
+  try {
+    return FormatIndexed(pattern, gift.amout);
+  } catch (const std::invalid_argument&) {
+    // A translation with stray braces still names the gift.
+    return pattern;
+  }
+}
+
 void DailyRewardChestHidder::Set(const DailyRewardManager::myGiftInfo& gift, bool shadowed) {
   if (image) {
     if (std::shared_ptr<Sprite> picture = GetSpriteByName(gift.spriteName)) image->setSprite(std::move(picture));
     image->setColor(kWhite);
   }
   if (text) text->setText(std::to_string(gift.amout));
+  if (caption) caption->setText(CaptionOf(gift));
   if (shadow) shadow->SetActive(shadowed);
   if (halo) halo->SetActive(!shadowed);
 }

@@ -85,7 +85,8 @@ class DailyRewardChestVisual : public Component {
   float timeBetweenLoop = 2;  // seconds
 };
 
-/// What a chest shows once it is open: the gift's picture, and its amount when there is more than one.
+/// What a chest shows once it is open: the gift's picture, its amount when there is more than one, and a caption
+/// that names it.
 class DailyRewardChestHidder : public Component {
  public:
   static void Describe(Type<DailyRewardChestHidder>& type);
@@ -96,12 +97,17 @@ class DailyRewardChestHidder : public Component {
   void Open();
   void OnOpened();
   std::shared_ptr<Sprite> GetSpriteByName(const std::string& name) const;
+  /// The translated name of a gift, its amount filling "{0}"; empty for a picture without a name.
+  std::string CaptionOf(const DailyRewardManager::myGiftInfo& gift) const;
 
  private:
   Routine WaitAfterOpening();
 
   Ref<Animator> animator;
   Ref<Label> text;
+  Ref<Label> caption;
+  /// The names' terms, in the order of `sprites`.
+  std::vector<std::string> names;
   Ref<Image> image;
   Ref<SceneObject> shadow;
   Ref<SceneObject> halo;

@@ -106,9 +106,10 @@ TEST_P(DailyTwoDays, OneFreeChestADayMoreForAVideoAndTheGridSurvivesARestart) {
     ASSERT_EQ(Chests(state).size(), 9u) << state;
     EXPECT_EQ(Pref(state, "dailyFree"), 1);
 
-    // The first chest of the grid holds three coins.
+    // The first chest of the grid holds three coins, and says so.
     state = game.Do(TapOn(Chests(state)[0]) + "\nwait 2\nstate");
     EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 3);
+    EXPECT_THAT(state["texts"], Contains("COINS"));
     EXPECT_EQ(Pref(state, "dailyFree"), 0);
     EXPECT_THAT(state["texts"], Contains("Come back tomorrow for a free chest"));
     EXPECT_THAT(Names(state), Contains("More"));
@@ -121,6 +122,13 @@ TEST_P(DailyTwoDays, OneFreeChestADayMoreForAVideoAndTheGridSurvivesARestart) {
     EXPECT_THAT(state["texts"], Contains("Pick a chest!"));
     state = game.Do(TapOn(Chests(state)[1]) + "\nwait 2\nstate");
     EXPECT_EQ(Pref(state, "RaveloBoosterCountFREEZE"), 5);
+    EXPECT_THAT(state["texts"], Contains("FREEZE"));
+    // A shape is named as one, and joins the shop.
+    state = game.Do("click More\nuntil text \"Pick a chest!\"\n" + TapOn(Chests(state)[2]) + "\nwait 2\nstate");
+    EXPECT_THAT(state["texts"], Contains("NEW SHAPE"));
+    const auto shapes = nlohmann::json::parse(ReadFile(saves.path() / "ITEM_SAVE.json").value_or("{}"));
+    EXPECT_THAT(shapes["itemProgresses"],
+                Contains(nlohmann::json{{"configId", 5}, {"currentValue", 1}, {"isUsed", true}}));
     state = game.Do("click NoThanks\nwait 1\nstate");
     if (InALevel()) {
       // The level waited under the panel: the taps on its chests played nothing, and its buttons are back.
@@ -131,10 +139,11 @@ TEST_P(DailyTwoDays, OneFreeChestADayMoreForAVideoAndTheGridSurvivesARestart) {
     ASSERT_EQ(game.Finish(), 0) << game.log();
   }
   {
-    // Later the same day: the same grid, its two chests open, and no free one.
+    // Later the same day: the same grid, its three chests open and named again, and no free one.
     GameProcess game(Arguments("2030-01-15T20:00:00"));
     nlohmann::json state = game.Do(OpenThePanel() + "\nwait 2.5\nstate");
     EXPECT_THAT(state["texts"], Contains("Come back tomorrow for a free chest"));
+    EXPECT_THAT(state["texts"], testing::IsSupersetOf({"COINS", "FREEZE", "NEW SHAPE"}));
     EXPECT_THAT(Names(state), Contains("NoThanks"));
     ASSERT_EQ(Chests(state).size(), 9u);
     state = game.Do(TapOn(Chests(state)[4]) + "\nwait 2\nstate");
