@@ -46,7 +46,9 @@ void Options::AddTo(platform::CommandLine& commandLine) {
                        overlay = value;
                      });
   commandLine.Flag("--offline", "The network reads as unreachable", offline);
-  commandLine.Flag("--debug", "Behave as a debug build: more logging, and the development menus", debug);
+  commandLine.Flag("--debug",
+                   "Behave as a debug build: more logging, the development menus, and a hand that follows the pointer",
+                   debug);
 }
 
 }  // namespace zeppit

@@ -39,12 +39,32 @@ TEST_F(Launch, AWrongOptionGetsOneSentenceAndStatusTwo) {
                                                {"--sdk", saves.path() / "missing"},
                                                {"--content", saves.path() / "missing"},
                                                {"--date", "2030-02-30T12:00:00"},
-                                               {"--seed", "many"}};
+                                               {"--seed", "many"},
+                                               {"level3"}};
   for (const auto& arguments : mistakes) ExpectRefusal(arguments, 2, arguments.front());
 
-  GameProcess asked({"--version"}, "zeppit");
-  EXPECT_EQ(asked.ReadLine(), "zeppit " ZEPPIT_VERSION);
-  EXPECT_EQ(asked.Finish(), 0);
+  for (const std::string program : {"zeppit", "zeppit-playtest"}) {
+    GameProcess asked({"--version"}, program);
+    EXPECT_EQ(asked.ReadLine(), program + " " ZEPPIT_VERSION);
+    EXPECT_EQ(asked.Finish(), 0);
+  }
+}
+
+TEST_F(Launch, HelpListsEveryOptionOfEachProgram) {
+  const std::vector<std::string> shared = {"--data-dir", "--size",  "--language", "--sdk",    "--content",
+                                           "--offline",  "--debug", "--help",     "--version"};
+  const std::vector<std::string> playtestOnly = {"--seed", "--date", "--scene"};
+  for (const std::string program : {"zeppit", "zeppit-playtest"}) {
+    GameProcess asked({"--help"}, program);
+    std::string page;
+    while (const std::optional<std::string> line = asked.ReadLine()) page += *line + "\n";
+    EXPECT_EQ(asked.Finish(), 0) << program;
+    EXPECT_THAT(page, HasSubstr(program)) << page;
+    for (const std::string& option : shared) EXPECT_THAT(page, HasSubstr(option)) << program;
+    for (const std::string& option : playtestOnly) {
+      EXPECT_EQ(page.find(option) != std::string::npos, program == "zeppit-playtest") << program << " " << option;
+    }
+  }
 }
 
 TEST_F(Launch, BrokenContentIsNamedByFileAndLine) {

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kSavedValueKey = "ZOOM_CHEST_VALUE";
 constexpr const char* kOpenedKey = "ZOOM_CHEST_OPEN";
 constexpr const char* kRoomNumberKey = "ZOOM_CHEST_NUM";
+/// A chest counts down in floats, which hold every whole number up to here exactly; a damaged save may hold more.
+constexpr int kLargestSavedValue = 1'000'000;
 
 void Hide(const SceneMember* member) {
   if (member) member->object()->SetActive(false);
@@ -59,7 +61,7 @@ Routine RopeEndChest::BeforeFirstFrame() {
 
 int RopeEndChest::GetSavedValue() const {
   if (Preferences::HasKey(kSavedValueKey)) {
-    if (const int saved = Preferences::GetInt(kSavedValueKey); saved != 0) return saved;
+    if (const int saved = Preferences::GetInt(kSavedValueKey); saved != 0) return std::min(saved, kLargestSavedValue);
   }
   Preferences::SetInt(kSavedValueKey, value);
   return value;

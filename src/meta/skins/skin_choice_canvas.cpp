@@ -1,5 +1,7 @@
 #include "meta/skins/skin_choice_canvas.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "framework/facades/lh_frumo.h"
@@ -22,6 +24,12 @@ constexpr const char* kCurrentSkin = "CurrentSkin";
 constexpr const char* kUnlockAll = "CM_UNLOCK_ALL_SKIN";
 
 std::string SeenKey(int index) { return "HAS_SEEN_ITEM_" + std::to_string(index); }
+
+/// The saved item, held to the items there are: a damaged save may hold any number.
+int SavedIndex(const Ref<Transform>& container) {
+  const int last = container ? std::max(container->childCount() - 1, 0) : 0;
+  return std::clamp(Preferences::GetInt(kCurrentSkin), 0, last);
+}
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -74,14 +82,14 @@ bool SkinChoiceCanvas::ShowButtons() {
 }
 
 void SkinChoiceCanvas::WhenCreated() {
-  _currentIndex = Preferences::GetInt(kCurrentSkin);
+  _currentIndex = SavedIndex(container);
   if (!HasUnlockedAnyItem()) SetShown(canvas, false);
   EnableOrDisableNotificationMark();
   if (!Flags::instance()) DoAwake();
 }
 
 void SkinChoiceCanvas::DoAwake() {
-  _currentIndex = Preferences::GetInt(kCurrentSkin);
+  _currentIndex = SavedIndex(container);
   if (!HasUnlockedAnyItem()) {
     SetShown(canvas, false);
     return Enable(false);

@@ -1,5 +1,6 @@
 #include "platform/sdk/sdk_answers.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -14,6 +15,16 @@ using Json = nlohmann::json;
 
 Json ParseObject(std::string_view text, std::string_view what) {
   Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  if (parsed.is_discarded()) {
+    // Say where it goes wrong: a cut file and a stray comma look alike from outside.
+    try {
+      (void)Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& error) {
+      const std::string_view read = text.substr(0, std::min<size_t>(error.byte, text.size()));
+      throw std::invalid_argument(
+          fmt::format("{} are not JSON: they go wrong at line {}.", what, std::ranges::count(read, '\n') + 1));
+    }
+  }
   if (!parsed.is_object()) throw std::invalid_argument(fmt::format("{} must be a JSON object.", what));
   return parsed;
 }
@@ -56,7 +67,7 @@ void Check(const Json& document) {
 
 Json& Answers() {
   static Json answers = [] {
-    Json shipped = ParseObject(Content::ReadFile("sdk.json").value_or("{}"), "sdk.json");
+    Json shipped = ParseObject(Content::ReadFile("sdk.json").value_or("{}"), "The answers of sdk.json");
     Check(shipped);
     return shipped;
   }();

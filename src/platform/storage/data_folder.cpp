@@ -49,7 +49,8 @@ bool IsThere(const fs::path& file) {
   return fs::exists(file, ignored);
 }
 
-bool SetAside(const fs::path& file) {
+/// Moves an unreadable file out of the way and gives its new name; empty if it had to stay, which is logged.
+fs::path SetAside(const fs::path& file) {
   fs::path aside;
   for (int number = 1; aside.empty() || IsThere(aside); ++number) {
     aside = fmt::format("{}.unreadable-{}", file.string(), number);
@@ -59,11 +60,10 @@ bool SetAside(const fs::path& file) {
   if (error && IsThere(file)) {
     Log::Error("{} is unreadable and cannot be set aside: {}.", file.string(), error.message());
     state().stillToSetAside.insert(file);
-    return false;
+    return {};
   }
-  Log::Warning("{} is unreadable, and was set aside as {}.", file.string(), aside.filename().string());
   state().stillToSetAside.erase(file);
-  return true;
+  return aside;
 }
 
 bool Passes(const SaveFile::Check& isValid, const std::string& text) {
@@ -74,12 +74,44 @@ bool Passes(const SaveFile::Check& isValid, const std::string& text) {
   }
 }
 
-std::optional<std::string> ReadOrSetAside(const fs::path& file, const SaveFile::Check& isValid) {
-  if (!IsThere(file)) return std::nullopt;
-  std::optional<std::string> text = ReadFile(file);
-  if (text && Passes(isValid, *text)) return text;
-  SetAside(file);
-  return std::nullopt;
+/// What became of one copy of a save file that was read.
+struct Reading {
+  bool found = false;
+  fs::path aside;  // where it went, if it was unreadable and could be moved
+  std::optional<std::string> text;
+};
+
+Reading ReadOrSetAside(const fs::path& file, const SaveFile::Check& isValid) {
+  Reading reading;
+  reading.found = IsThere(file);
+  if (!reading.found) return reading;
+  reading.text = ReadFile(file);
+  if (reading.text && Passes(isValid, *reading.text)) return reading;
+  reading.text.reset();
+  reading.aside = SetAside(file);
+  return reading;
+}
+
+/// Tells in one sentence what a damaged save file led to, so that a player who looks knows what was kept.
+void ReportDamage(const fs::path& file, const Reading& latest, const Reading& previous) {
+  if (!latest.found && !previous.found) return;
+  std::string sentence = file.string();
+  if (!latest.found) {
+    sentence += " is missing";
+  } else {
+    sentence += " is unreadable";
+    if (!latest.aside.empty()) sentence += ", and was set aside as " + latest.aside.filename().string();
+  }
+  if (previous.text) {
+    sentence += "; its previous good copy is used.";
+  } else if (!previous.found) {
+    sentence += "; it has no previous copy, so it starts afresh.";
+  } else {
+    sentence += latest.found ? "; its previous copy is unreadable too" : "; its previous copy is unreadable";
+    if (!previous.aside.empty()) sentence += ", and was set aside as " + previous.aside.filename().string();
+    sentence += ", so it starts afresh.";
+  }
+  Log::Warning(sentence);
 }
 
 }  // namespace
@@ -135,13 +167,12 @@ std::optional<std::string> SaveFile::Read(std::string_view name, const Check& is
     if (found == state().filesInMemory.end() || !Passes(isValid, found->second)) return std::nullopt;
     return found->second;
   }
-  if (std::optional<std::string> text = ReadOrSetAside(file, isValid)) return text;
-  std::optional<std::string> previous = ReadOrSetAside(PreviousOf(file), isValid);
-  if (previous) {
-    Log::Warning("Using the previous good copy of {}.", file.string());
-    Write(name, *previous);
-  }
-  return previous;
+  Reading latest = ReadOrSetAside(file, isValid);
+  if (latest.text) return std::move(latest.text);
+  Reading previous = ReadOrSetAside(PreviousOf(file), isValid);
+  ReportDamage(file, latest, previous);
+  if (previous.text) Write(name, *previous.text);
+  return std::move(previous.text);
 }
 
 bool SaveFile::Write(std::string_view name, std::string_view text) {
@@ -150,7 +181,11 @@ bool SaveFile::Write(std::string_view name, std::string_view text) {
     state().filesInMemory.insert_or_assign(std::string(name), std::string(text));
     return true;
   }
-  if (state().stillToSetAside.contains(file) && !SetAside(file)) return false;
+  if (state().stillToSetAside.contains(file)) {
+    const fs::path aside = SetAside(file);
+    if (aside.empty()) return false;
+    Log::Warning("{} was set aside as {} at last.", file.string(), aside.filename().string());
+  }
   if (ReadFile(file) == text) return true;
   const std::error_code error = ReplaceFile(file, text, PreviousOf(file));
   if (error) Log::Error("Cannot save {} ({}); the last save is kept.", file.string(), error.message());

@@ -1,3 +1,4 @@
+#include "platform/scene/scenes.h"
 #include "support/hook_probe.h"
 #include "support/runtime_test.h"
 
@@ -104,6 +105,27 @@ TEST_F(Authoring, ACopyPointsIntoItselfAndSharesWhatIsOutside) {
   EXPECT_EQ(copy->ledger, LoadResource<Ledger>("books/Main"));
   EXPECT_EQ(copy->ledger->enablings, 1);
   EXPECT_FALSE(LoadResource<Ledger>("no such thing"));
+}
+
+TEST_F(Authoring, AssetsAreFoundByPathOrFolderAndLoadedOnceForTheWholeRun) {
+  Content::AddFile("assets/shelf.yaml", "{Old Main: {Ledger: {total: 1}}, Main: {Ledger: {total: 2}}}");
+  Content::AddFile("scenes/89_shelf/Root.yaml", "components: [HookProbe]");
+  const Ref<Ledger> spaced = LoadResource<Ledger>("shelf/Old Main");
+  ASSERT_TRUE(spaced);
+  spaced->Add(40);
+  std::string totals;
+  for (const Ref<Ledger>& ledger : LoadResources<Ledger>("shelf")) totals += std::to_string(ledger->total) + " ";
+  EXPECT_EQ(totals, "2 41 ") << "sorted by path";
+  EXPECT_TRUE(LoadResources<Gadget>("shelf").empty());
+  EXPECT_FALSE(LoadResource<Ledger>("shelf/Old"));
+
+  for (int load = 0; load < 2; ++load) {
+    Scenes::Load(89);
+    RunFrames(2);
+  }
+  EXPECT_EQ(LoadResource<Ledger>("shelf/Old Main"), spaced);
+  EXPECT_EQ(spaced->total, 41);
+  EXPECT_EQ(spaced->enablings, 1) << "not again at each scene load";
 }
 
 TEST_F(Authoring, ResponsesChooseOverloadsAndTakeConstants) {

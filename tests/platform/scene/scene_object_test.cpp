@@ -117,6 +117,34 @@ TEST_F(Objects, AreSearchedDepthFirstWithOrWithoutTheInactive) {
   EXPECT_EQ(names(FindComponents<HookProbe>()), "ADBC");
 }
 
+TEST_F(Objects, CarryTagsAndLayersAndTakeComponentsByTypeNameAtRunTime) {
+  const auto family = SpawnFamily();
+  for (const char* name : {"B/C", "Off", "B"}) FindObject(name, Inactive::Include)->setTag("Kite");
+  std::string tagged;
+  for (const Ref<SceneObject>& object : FindObjectsWithTag("Kite")) tagged += object->name();
+  EXPECT_EQ(tagged, "BC") << "depth first, and only the active";
+
+  EXPECT_EQ(LayerName(LayerByName("Balloon")), "Balloon");
+  EXPECT_EQ(LayerByName("Nowhere"), -1);
+  EXPECT_EQ(LayerName(31), "");
+
+  HookProbe::Take();
+  const Ref<SceneObject> off = FindObject("Off", Inactive::Include);
+  const Ref<Component> added = family->transform()->AddComponent("HookProbe");
+  const Ref<Component> waiting = off->transform()->AddComponent("HookProbe");
+  EXPECT_FALSE(family->transform()->AddComponent("NoSuchType"));
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.created", "A.enabled"));
+  off->SetActive(true);
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("Off.created", "Off.enabled", "Off.created", "Off.enabled"));
+
+  Destroy(added.get());
+  EXPECT_TRUE(added);
+  RunFrames();
+  EXPECT_FALSE(added);
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(family->GetAllInChildren<HookProbe>().size(), 6u) << "the object keeps its other components";
+}
+
 TEST_F(Objects, KeepTheirWorldOrLocalPlacementUnderANewParent) {
   const auto parent = Spawn("{position: [1, 2, 3], rotation: 90, scale: 2}");
   Transform* child = Spawn("{position: [5, 0, 0], scale: 3}")->transform();

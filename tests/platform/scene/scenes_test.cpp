@@ -52,13 +52,21 @@ TEST_F(SceneChanges, AReloadRaisesEveryEventAndSparesWhatIsKeptAlive) {
   KeepAlive(keeper);
   Scenes::unloaded().Subscribe(keeper, [&](int) { keeper->Note("unloaded"); });
   Scenes::activeChanged().Subscribe(keeper, [&](int, int) { keeper->Note("changed"); });
-  Scenes::loaded().Subscribe(keeper, [&](int) { keeper->Note("loaded"); });
+  Scenes::loaded().Subscribe(keeper, [&](int) {
+    keeper->Note("loaded");
+    // One that joins during the dispatch hears only the next.
+    Scenes::loaded().Subscribe(keeper, [&](int) { keeper->Note("joined"); });
+  });
+  Scenes::loaded().Subscribe(keeper, [&](int) { keeper->Note("loaded second"); });
   RunSeconds(1);
   HookProbe::Take();
   Scenes::Load(0);
   RunFrames();
   EXPECT_THAT(HookProbe::Take(), ElementsAre("A.disabled", "A.destroyed", "K.unloaded", "A.created", "A.enabled",
-                                             "K.changed", "K.loaded", "A.first"));
+                                             "K.changed", "K.loaded", "K.loaded second", "A.first"));
+  Scenes::Load(0);
+  RunFrames();
+  EXPECT_THAT(HookProbe::Take(), testing::Contains("K.joined"));
   EXPECT_EQ(Time::sinceSceneLoad(), 0.0f);
 }
 

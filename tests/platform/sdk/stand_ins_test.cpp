@@ -108,6 +108,9 @@ TEST_F(SdkStandIns, RecordsAreMergedOverTheirDefaultsAndABadPatchChangesNothing)
   for (const char* bad : {"{", "[]", R"({"publisher": {"records": null, "video": "maybe"}})", R"({"publisher": 1})"}) {
     EXPECT_THROW(SdkAnswers::Merge(bad), std::invalid_argument) << bad;
   }
+  EXPECT_THAT([] { SdkAnswers::Merge("{\"publisher\":\n  {\"video\": \"watch"); },
+              testing::ThrowsMessage<std::invalid_argument>(
+                  testing::StrEq("The SDK answers are not JSON: they go wrong at line 2.")));
   EXPECT_EQ(ToJson(RaveloVexaManager::GetItemOrDefault<Tuning>()), R"({"speed":5,"lives":3})");
   SdkAnswers::Merge(R"({"publisher": {"records": {"Tuning": null}}})");
   EXPECT_EQ(RaveloVexaManager::GetItemOrDefault<Tuning>().speed, 1);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/device/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -21,6 +22,14 @@ class Saves : public testing::Test {
   ~Saves() override { DataFolder::Close(); }
 
   void Restart() { DataFolder::Open(folder); }
+  /// Restarts, and gives what the log said meanwhile.
+  std::vector<std::string> RestartAndListen() {
+    std::vector<std::string> lines;
+    Log::Listen([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Restart();
+    Log::Listen({});
+    return lines;
+  }
   void Damage(const std::string& name, const std::string& bytes) { std::ofstream(folder / name) << bytes; }
   void SaveLevel(int level) {
     Preferences::SetInt("level", level);
@@ -77,13 +86,17 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndThePreviousCopyIsUsed) {
                                  R"({"float": {"size": 1e300}})",
                                  R"({"string": {"name": null}})"};
   SaveLevel(1);
+  int number = 0;
   for (const std::string& damage : damages) {
     SaveLevel(2);
     Damage("preferences.json", damage);
-    Restart();
+    // One sentence says what was set aside and what is read instead.
+    EXPECT_THAT(RestartAndListen(), testing::ElementsAre(testing::AllOf(
+                                        testing::HasSubstr(fmt::format("preferences.json.unreadable-{}", ++number)),
+                                        testing::HasSubstr("previous good copy is used."))));
     EXPECT_EQ(Preferences::GetInt("level"), 1) << damage.substr(0, 40);
   }
-  int number = 0;
+  number = 0;
   for (const std::string& damage : damages) {
     EXPECT_EQ(ReadFile(folder / fmt::format("preferences.json.unreadable-{}", ++number)), damage);
   }
@@ -92,7 +105,8 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndThePreviousCopyIsUsed) {
 TEST_F(Saves, WithBothCopiesDamagedTheGameStartsAfreshAndOverwritesNeither) {
   Damage("preferences.json", "new rubbish");
   Damage("preferences.json.previous", "old rubbish");
-  Restart();
+  EXPECT_THAT(RestartAndListen(), testing::ElementsAre(testing::HasSubstr(
+                                      "set aside as preferences.json.previous.unreadable-1, so it starts afresh.")));
   EXPECT_FALSE(Preferences::HasKey("level"));
   SaveLevel(1);
   SaveLevel(2);
