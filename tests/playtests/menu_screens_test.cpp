@@ -44,6 +44,26 @@ TEST_F(MenuScreens, SettingsSwitchTheSoundAndCloseEachTime) {
   EXPECT_TRUE(level()->gameHasStarted());
 }
 
+// A switch that is off is grey: the mint face shows only while it is on.
+TEST_F(MenuScreens, SettingsSwitchesShowTheirMintFaceOnlyWhileOn) {
+  ReachLevel();
+  Do("click Settings\nwait 0.5");
+  const auto lit = [](std::string_view row) {
+    return FindObject(fmt::format("Rows/{}", row))->transform()->Find("Switch/On")->object()->activeInHierarchy();
+  };
+  const bool soundAtFirst = SoundManager::isActivate;
+  EXPECT_EQ(lit("Sound"), soundAtFirst);
+  EXPECT_FALSE(lit("Vibration/Holder"));
+  Do("click Switch");
+  EXPECT_EQ(lit("Sound"), !soundAtFirst);
+  const Ref<Transform> vibration = FindObject("Rows/Vibration/Holder/Switch")->transform();
+  for (const bool on : {true, false}) {
+    Do("tap 0.72 0.345\nwait 0.3");
+    EXPECT_EQ(lit("Vibration/Holder"), on);
+    EXPECT_TRUE(vibration->Find("Phone")->object()->activeInHierarchy());
+  }
+}
+
 TEST_F(MenuScreens, ThePrivacyPagesOpenOverTheSettingsAndLeadBackToThem) {
   ReachLevel();
   Do("click Settings\nwait 0.5");

@@ -1,5 +1,7 @@
 // What a player's world does to the game, and what the game must survive: ads that fail, a window that changes, a
 // clock that goes back, a machine without a screen or a sound card. The same seed and touches always play the same.
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "gameplay/balloons/balloon.h"
@@ -130,6 +132,21 @@ TEST(RobustnessProcess, TheWindowedGameRunsWithoutASoundCard) {
   EXPECT_EQ(game.Kill(SIGTERM), 0) << game.log();
   EXPECT_THAT(game.log(), HasSubstr("no sound output"));
   EXPECT_THAT(game.log(), Not(HasSubstr("FAULT")));
+}
+
+// A game held in a static lives until the program ends, and quits only after the statics made while it ran are gone:
+// its quit (pause, quit hooks, saves, the scene's end) must find the process-wide signals and registries still there.
+TEST(RobustnessProcess, AGameKeptUntilTheProgramEndsQuitsCleanly) {
+  const auto keepAndExit = [] {
+    // Runs last of all at exit, after the game below has quit.
+    std::atexit([] { std::_Exit(platform::Log::faults() == 0 ? 0 : 3); });
+    static std::optional<Driver> game;
+    game.emplace();
+    game->Run("advance");
+    game->Run("wait 1");
+    std::exit(5);
+  };
+  EXPECT_EXIT(keepAndExit(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

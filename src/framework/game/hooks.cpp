@@ -3,7 +3,7 @@
 namespace zeppit {
 
 Hooks& hooks() {
-  static Hooks table;
+  static Hooks& table = *new Hooks;
   return table;
 }
 

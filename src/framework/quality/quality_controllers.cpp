@@ -9,7 +9,7 @@ namespace zeppit {
 namespace {
 
 std::map<std::string, QualityControllers::Factory>& Factories() {
-  static std::map<std::string, QualityControllers::Factory> factories;
+  static auto& factories = *new std::map<std::string, QualityControllers::Factory>;
   return factories;
 }
 

@@ -40,7 +40,7 @@ std::string ExtensionMethodsDouble::ToShortString(double value) {
 }
 
 PropertyBlock& MaterialPropertyBlockUtils::pixelPropBlock() {
-  static PropertyBlock block;
+  static PropertyBlock& block = *new PropertyBlock;
   return block;
 }
 
@@ -67,7 +67,7 @@ Bounds Internal::GameUtils::GetBounds(const SceneObject* object) {
 }
 
 PropertyBlock& Internal::GameUtils::matPropBlock() {
-  static PropertyBlock block;
+  static PropertyBlock& block = *new PropertyBlock;
   return block;
 }
 

@@ -6,7 +6,7 @@ namespace zeppit {
 namespace {
 
 Random& Values() {
-  static Random values(Device::SecureRandomInt());
+  static Random& values = *new Random(Device::SecureRandomInt());
   return values;
 }
 
@@ -25,7 +25,7 @@ int Random100::GetInt() { return list[++count % list.size()]; }
 void Random100::Shuffle() { LHRandom::Shuffle(list); }
 
 Random& LHRandom::rng() {
-  static Random shuffles(Device::SecureRandomInt());
+  static Random& shuffles = *new Random(Device::SecureRandomInt());
   return shuffles;
 }
 
@@ -34,7 +34,7 @@ float LHRandom::RandomValue() { return Values().Value(); }
 int LHRandom::RandomRange(int min, int max) { return Values().Range(min, max); }
 
 int LHRandom::GetRandom100(const std::string& name) {
-  static std::map<std::string, Random100> dicRandom100;
+  static auto& dicRandom100 = *new std::map<std::string, Random100>;
   return dicRandom100[name].GetInt();
 }
 

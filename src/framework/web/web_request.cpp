@@ -8,7 +8,7 @@ namespace zeppit {
 namespace {
 
 std::set<std::string>& secrets() {
-  static std::set<std::string> addresses;
+  static auto& addresses = *new std::set<std::string>;
   return addresses;
 }
 

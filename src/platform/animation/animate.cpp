@@ -109,7 +109,7 @@ Tween Punch(Transform* target, Placement property, Vector3 punch, float seconds,
 
 Tween Shake(Transform* target, Placement property, Vector3 strength, float seconds, Shaking shaking) {
   // Not the shared generator: how a thing shakes must not change what the game draws next.
-  static Random random(1);
+  static Random& random = *new Random(1);
   const int swings = SwingCount(shaking.vibrato, seconds);
   std::vector<Vector3> points;
   Vector3 direction = random.OnUnitSphere();

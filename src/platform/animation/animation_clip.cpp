@@ -1,6 +1,7 @@
 #include "platform/animation/animation_clip.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -32,16 +33,16 @@ Blendable BlendableOf(int channels) {
 }
 
 const Blendable* FindBlendable(const ValueOps* ops) {
-  static const Blendable kAll[] = {BlendableOf<float>(1),   BlendableOf<double>(1),  BlendableOf<int>(1),
-                                   BlendableOf<Vector2>(2), BlendableOf<Vector3>(3), BlendableOf<Vector4>(4),
-                                   BlendableOf<Color>(4)};
+  static const auto& kAll =
+      *new std::array{BlendableOf<float>(1),   BlendableOf<double>(1),  BlendableOf<int>(1),  BlendableOf<Vector2>(2),
+                      BlendableOf<Vector3>(3), BlendableOf<Vector4>(4), BlendableOf<Color>(4)};
   const auto found = std::ranges::find(kAll, ops, &Blendable::ops);
   return found == std::end(kAll) ? nullptr : found;
 }
 
 /// What a track may key without naming a component. Its owner is the transform.
 const TypeInfo& Placement() {
-  static const TypeInfo kPlacement = [] {
+  static const TypeInfo& kPlacement = *new TypeInfo([] {
     const auto rect = [](const Transform& transform) { return transform.rectTransform(); };
     TypeInfo info;
     Type<Transform>(info)
@@ -56,16 +57,16 @@ const TypeInfo& Placement() {
             [rect](Transform& owner, Vector2 value) { rect(owner)->setSizeDelta(value); })
         .Shorthand<bool>("active", [](Transform& owner, bool active) { owner.object()->SetActive(active); });
     return info;
-  }();
+  }());
   return kPlacement;
 }
 
 const FieldInfo& EnabledField() {
-  static const TypeInfo kSwitch = [] {
+  static const TypeInfo& kSwitch = *new TypeInfo([] {
     TypeInfo info;
     Type<Component>(info).Property("enabled", &Component::enabled, &Component::setEnabled);
     return info;
-  }();
+  }());
   return kSwitch.fields.front();
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 std::vector<Ref<Canvas>>& CreatedCanvases() {
-  static std::vector<Ref<Canvas>> canvases;
+  static auto& canvases = *new std::vector<Ref<Canvas>>;
   return canvases;
 }
 

@@ -29,7 +29,7 @@ T ReadAs(const Node& node) {
 
 /// Lower left and upper right.
 Vector4 ReadAnchors(const Node& node) {
-  static const std::map<std::string, Vector4> kNamed{
+  static const auto& kNamed = *new std::map<std::string, Vector4>{
       {"center", {0.5, 0.5, 0.5, 0.5}}, {"left", {0, 0.5, 0, 0.5}},    {"right", {1, 0.5, 1, 0.5}},
       {"top", {0.5, 1, 0.5, 1}},        {"bottom", {0.5, 0, 0.5, 0}},  {"top-left", {0, 1, 0, 1}},
       {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}}, {"bottom-right", {1, 0, 1, 0}},

@@ -11,10 +11,10 @@ namespace platform::detail {
 namespace {
 
 const OperationInfo& SetEnabledOperation() {
-  static const OperationInfo operation{
-      "setEnabled", {&kValueOps<bool>}, [](Object* target, const void* const* arguments) {
-        static_cast<Component*>(target)->setEnabled(*static_cast<const bool*>(arguments[0]));
-      }};
+  static const OperationInfo& operation =
+      *new OperationInfo{"setEnabled", {&kValueOps<bool>}, [](Object* target, const void* const* arguments) {
+                           static_cast<Component*>(target)->setEnabled(*static_cast<const bool*>(arguments[0]));
+                         }};
   return operation;
 }
 

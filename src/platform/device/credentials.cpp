@@ -28,7 +28,7 @@ struct Vault {
 };
 
 Vault& vault() {
-  static Vault vault;
+  static Vault& vault = *new Vault;
   return vault;
 }
 

@@ -30,7 +30,7 @@ Table ReadTable(Language language) {
 }
 
 const Table& TableOf(Language language) {
-  static std::map<Language, Table> tables;
+  static auto& tables = *new std::map<Language, Table>;
   if (!tables.contains(language)) tables.emplace(language, ReadTable(language));
   return tables.at(language);
 }

@@ -9,7 +9,7 @@ namespace {
 int faultCount = 0;
 
 std::function<void(Level, std::string_view)>& Listener() {
-  static std::function<void(Level, std::string_view)> listener;
+  static auto& listener = *new std::function<void(Level, std::string_view)>;
   return listener;
 }
 

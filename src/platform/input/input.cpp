@@ -87,7 +87,7 @@ float StrayDistance() { return Screen::height() * kStrayShare; }
 bool backPressed() { return backWasPressed; }
 
 Signal<>& backKey() {
-  static Signal<> signal;
+  static auto& signal = *new Signal<>;
   return signal;
 }
 

@@ -22,7 +22,7 @@ std::optional<Stroke> stroke;
 
 template <int kWhich>
 Signal<Gesture>& SignalNumber() {
-  static Signal<Gesture> signal;
+  static auto& signal = *new Signal<Gesture>;
   return signal;
 }
 

@@ -3,7 +3,7 @@
 namespace platform {
 
 Random& Random::Shared() {
-  static Random shared;
+  static Random& shared = *new Random;
   return shared;
 }
 

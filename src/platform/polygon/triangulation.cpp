@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/math/scalar.h"
@@ -97,6 +101,7 @@ using Grid = std::pair<long long, long long>;
 Grid ToGrid(Vector2 point) { return {std::llround(point.x * kScale), std::llround(point.y * kScale)}; }
 
 /// Constraints cut wherever a vertex lies on them, since the mesher cannot take a constraint through a vertex.
+/// `vertices` come sorted, so that only those between a constraint's ends in x need a look.
 std::vector<std::array<Grid, 2>> SplitAtVertices(const std::vector<std::array<Grid, 2>>& constraints,
                                                  const std::vector<Grid>& vertices) {
   std::vector<std::array<Grid, 2>> split;
@@ -106,7 +111,10 @@ std::vector<std::array<Grid, 2>> SplitAtVertices(const std::vector<std::array<Gr
     const __int128 dx = b.first - a.first, dy = b.second - a.second;
     const __int128 length = dx * dx + dy * dy;
     std::vector<std::pair<__int128, Grid>> on;
-    for (const Grid& p : vertices) {
+    constexpr long long kLeast = std::numeric_limits<long long>::min(), kMost = std::numeric_limits<long long>::max();
+    const auto nearFirst = std::ranges::lower_bound(vertices, Grid{std::min(a.first, b.first), kLeast});
+    const auto nearEnd = std::ranges::upper_bound(vertices, Grid{std::max(a.first, b.first), kMost});
+    for (const Grid& p : std::ranges::subrange(nearFirst, nearEnd)) {
       const __int128 px = p.first - a.first, py = p.second - a.second;
       const __int128 along = px * dx + py * dy;
       if (dx * py - dy * px == 0 && along > 0 && along < length) on.emplace_back(along, p);
@@ -124,9 +132,16 @@ std::vector<std::array<Grid, 2>> SplitAtVertices(const std::vector<std::array<Gr
   return split;
 }
 
+/// The same test as GTS_IS_CONSTRAINT, without asking the library for the class each time: it runs for every corner
+/// of every face the refinement weighs.
+bool IsConstraint(gpointer segment) {
+  static const gpointer kConstraint = gts_constraint_class();
+  return gts_object_is_from_class(segment, kConstraint) != nullptr;
+}
+
 bool OnBorder(GtsVertex* vertex) {
   for (GSList* i = vertex->segments; i; i = i->next) {
-    if (GTS_IS_CONSTRAINT(i->data) && GTS_EDGE(i->data)->triangles) return true;
+    if (GTS_EDGE(i->data)->triangles && IsConstraint(i->data)) return true;
   }
   return false;
 }
@@ -163,14 +178,34 @@ gboolean Encroaches(GtsVertex* vertex, GtsEdge* edge, GtsSurface*, gpointer) {
   return gts_vertex_encroaches_edge(vertex, edge);
 }
 
+/// A vertex's label, asked of the refinement once for each vertex of one face and its neighbours: they share corners.
+class Labels {
+ public:
+  explicit Labels(const Refinement& refinement) : refinement_(refinement) {}
+  int operator()(GtsVertex* vertex) {
+    for (int i = 0; i < count_; ++i) {
+      if (known_[i].first == vertex) return known_[i].second;
+    }
+    const int label = refinement_.label(vertex);
+    if (count_ < static_cast<int>(known_.size())) known_[count_++] = {vertex, label};
+    return label;
+  }
+
+ private:
+  const Refinement& refinement_;
+  std::array<std::pair<GtsVertex*, int>, 6> known_{};
+  int count_ = 0;
+};
+
 /// The labels of the face across `edge`, when there is one.
-std::optional<std::array<int, 3>> LabelsAcross(GtsEdge* edge, GtsTriangle* from, const Refinement& refinement) {
+std::optional<std::array<int, 3>> LabelsAcross(GtsEdge* edge, GtsTriangle* from, const Refinement& refinement,
+                                               Labels& labels) {
   for (GSList* i = edge->triangles; i; i = i->next) {
     auto* other = static_cast<GtsTriangle*>(i->data);
     if (other == from || !GTS_IS_FACE(other) || !gts_face_has_parent_surface(GTS_FACE(other), refinement.surface))
       continue;
     const auto corners = Corners(other);
-    return std::array{refinement.label(corners[0]), refinement.label(corners[1]), refinement.label(corners[2])};
+    return std::array{labels(corners[0]), labels(corners[1]), labels(corners[2])};
   }
   return std::nullopt;
 }
@@ -230,10 +265,7 @@ gdouble Cost(gpointer item, gpointer data) {
   auto* triangle = static_cast<GtsTriangle*>(item);
   const auto vertices = Corners(triangle);
   CandidateTriangle candidate;
-  for (int i = 0; i < 3; ++i) {
-    candidate.corners[i] = At(vertices[i]);
-    candidate.labels[i] = refinement.label(vertices[i]);
-  }
+  for (int i = 0; i < 3; ++i) candidate.corners[i] = At(vertices[i]);
   const auto [a, b, c] = candidate.corners;
   candidate.area = std::abs(SignedArea(a, b, c));
   const float shortest = std::min({Distance(a, b), Distance(b, c), Distance(c, a)});
@@ -244,9 +276,12 @@ gdouble Cost(gpointer item, gpointer data) {
   bool split = (quality.maximumArea > 0.0f && candidate.area > quality.maximumArea) ||
                (quality.variableArea && region && region->maximumArea > 0.0f && candidate.area > region->maximumArea) ||
                (quality.minimumAngle > 0.0f && SmallestAngle(a, b, c) < quality.minimumAngle);
+  // Only the test reads the labels, which are the dear part.
   if (!split && quality.test) {
+    Labels labels(refinement);
+    for (int i = 0; i < 3; ++i) candidate.labels[i] = labels(vertices[i]);
     const std::array<GtsEdge*, 3> edges{triangle->e1, triangle->e2, triangle->e3};
-    for (int i = 0; i < 3; ++i) candidate.neighbourLabels[i] = LabelsAcross(edges[i], triangle, refinement);
+    for (int i = 0; i < 3; ++i) candidate.neighbourLabels[i] = LabelsAcross(edges[i], triangle, refinement, labels);
     split = quality.test(candidate);
   }
   return split && !CentreIsTaken(triangle, refinement.surface) ? -static_cast<gdouble>(candidate.area) : 0.0;
@@ -398,18 +433,27 @@ const PolygonInput::Region* Triangulation::RegionAt(Vector2 point) const {
 }
 
 void Triangulation::Refine(const TriangleQuality& quality) {
-  std::map<std::pair<int, int>, int> uses;
+  // The edges that one triangle alone uses, and the outline's, in the order of their ends.
+  std::vector<std::array<int, 2>> sides;
+  sides.reserve(3 * triangles_.size());
   for (const Triangle& triangle : triangles_) {
     for (int i = 0; i < 3; ++i) {
       const int a = triangle.corners[i], b = triangle.corners[(i + 1) % 3];
-      ++uses[{std::min(a, b), std::max(a, b)}];
+      sides.push_back({std::min(a, b), std::max(a, b)});
     }
   }
-  for (const auto& [a, b] : constrained_) uses[{std::min(a, b), std::max(a, b)}] = 1;
-  std::vector<std::array<Vector2, 2>> constraints;
-  for (const auto& [edge, count] : uses) {
-    if (count == 1) constraints.push_back({vertices_[edge.first], vertices_[edge.second]});
+  std::ranges::sort(sides);
+  std::vector<std::array<int, 2>> single;
+  for (size_t first = 0, next = 0; first < sides.size(); first = next) {
+    for (next = first + 1; next < sides.size() && sides[next] == sides[first]; ++next) {
+    }
+    if (next - first == 1) single.push_back(sides[first]);
   }
+  std::vector<std::array<int, 2>> border;
+  std::ranges::set_union(single, constrained_, std::back_inserter(border));
+  std::vector<std::array<Vector2, 2>> constraints;
+  constraints.reserve(border.size());
+  for (const auto& [a, b] : border) constraints.push_back({vertices_[a], vertices_[b]});
   const std::vector<Vector2> points = vertices_;
   Build(constraints, points, &quality);
 }
@@ -561,35 +605,52 @@ void Triangulation::SetRegionArea(int label, float maximumArea) {
 }
 
 void Triangulation::LinkNeighbours() {
-  std::map<std::pair<int, int>, std::pair<int, int>> sides;  // Edge → triangle and its corner across.
+  // Every side once, by its edge, then in the order met: the first to meet an edge is linked with each later one.
+  struct Side {
+    std::pair<int, int> edge;
+    int triangle, corner;
+  };
+  std::vector<Side> sides;
+  sides.reserve(3 * triangles_.size());
   for (int t = 0; t < static_cast<int>(triangles_.size()); ++t) {
     Triangle& triangle = triangles_[t];
     triangle.neighbours = {-1, -1, -1};
     for (int corner = 0; corner < 3; ++corner) {
       const int a = triangle.corners[(corner + 1) % 3], b = triangle.corners[(corner + 2) % 3];
-      const std::pair key{std::min(a, b), std::max(a, b)};
-      const auto found = sides.find(key);
-      if (found == sides.end()) {
-        sides.emplace(key, std::pair{t, corner});
-      } else {
-        triangle.neighbours[corner] = found->second.first;
-        triangles_[found->second.first].neighbours[found->second.second] = t;
-      }
+      sides.push_back({{std::min(a, b), std::max(a, b)}, t, corner});
+    }
+  }
+  std::ranges::sort(sides, [](const Side& one, const Side& other) {
+    return std::tie(one.edge, one.triangle) < std::tie(other.edge, other.triangle);
+  });
+  for (size_t first = 0, next = 0; first < sides.size(); first = next) {
+    const Side& met = sides[first];
+    for (next = first + 1; next < sides.size() && sides[next].edge == met.edge; ++next) {
+      triangles_[sides[next].triangle].neighbours[sides[next].corner] = met.triangle;
+      triangles_[met.triangle].neighbours[met.corner] = sides[next].triangle;
     }
   }
 }
 
 void Triangulation::Smooth(int rounds) {
-  std::vector<std::vector<int>> around(vertices_.size());  // The triangles at each vertex.
+  // The triangles at each vertex, in the order of the triangles: those of `v` run from `first[v]` to `first[v + 1]`.
+  std::vector<int> first(vertices_.size() + 1, 0);
+  for (const Triangle& triangle : triangles_) {
+    for (int corner : triangle.corners) ++first[corner + 1];
+  }
+  for (size_t v = 0; v < vertices_.size(); ++v) first[v + 1] += first[v];
+  std::vector<int> at(first.back());
+  std::vector<int> filled(first.begin(), first.end() - 1);
   for (int t = 0; t < static_cast<int>(triangles_.size()); ++t) {
-    for (int corner : triangles_[t].corners) around[corner].push_back(t);
+    for (int corner : triangles_[t].corners) at[filled[corner]++] = t;
   }
   for (int round = 0; round < rounds; ++round) {
     for (size_t v = 0; v < vertices_.size(); ++v) {
-      if (labels_[v] != 0 || around[v].empty()) continue;
+      const std::span<const int> around(at.data() + first[v], at.data() + first[v + 1]);
+      if (labels_[v] != 0 || around.empty()) continue;
       Vector2 sum = kZero2;
       int count = 0;
-      for (int t : around[v]) {
+      for (int t : around) {
         for (int corner : triangles_[t].corners) {
           if (corner == static_cast<int>(v)) continue;
           sum += vertices_[corner];
@@ -598,7 +659,7 @@ void Triangulation::Smooth(int rounds) {
       }
       const Vector2 before = vertices_[v];
       vertices_[v] = sum / static_cast<float>(count);
-      const bool turnsOver = std::ranges::any_of(around[v], [&](int t) {
+      const bool turnsOver = std::ranges::any_of(around, [&](int t) {
         const auto& c = triangles_[t].corners;
         return SignedArea(vertices_[c[0]], vertices_[c[1]], vertices_[c[2]]) <= kLeastArea * 0.01f;
       });

@@ -30,7 +30,7 @@ struct Stage {
 };
 
 Stage& TheStage() {
-  static Stage stage;
+  static Stage& stage = *new Stage;
   return stage;
 }
 
@@ -218,12 +218,12 @@ void setCover(Color color) { TheStage().cover = color; }
 Color cover() { return TheStage().cover; }
 
 Fog& fog() {
-  static Fog settings;
+  static Fog& settings = *new Fog;
   return settings;
 }
 
 Statistics& statistics() {
-  static Statistics counts;
+  static Statistics& counts = *new Statistics;
   return counts;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/material.h"
 
+#include <array>
+
 namespace platform {
 namespace {
 
@@ -36,8 +38,8 @@ PropertyBlock MakeDefaults(Shader shader) {
 }
 
 const PropertyBlock& DefaultsOf(Shader shader) {
-  static const PropertyBlock kDefaults[] = {MakeDefaults(Shader::Toon), MakeDefaults(Shader::Standard),
-                                            MakeDefaults(Shader::Unlit), MakeDefaults(Shader::Backdrop)};
+  static const auto& kDefaults = *new std::array{MakeDefaults(Shader::Toon), MakeDefaults(Shader::Standard),
+                                                 MakeDefaults(Shader::Unlit), MakeDefaults(Shader::Backdrop)};
   return kDefaults[static_cast<int>(shader)];
 }
 

@@ -1,4 +1,7 @@
 // Meshes as content writes them. docs/drawing.md lists the shapes and their fields.
+
+#include <array>
+
 #include "platform/content/library.h"
 #include "platform/math/text.h"
 #include "platform/render/mesh_shapes.h"
@@ -174,8 +177,8 @@ void Become(Mesh& mesh, const Recipe& recipe) {
 
 template <Shape... kShapes>
 void DescribeShapes(Type<Mesh>& type) {
-  static const std::string kKeys[] = {ToLower(NameOf(kShapes))...};
-  const std::string* key = kKeys;
+  static const auto& kKeys = *new std::array{ToLower(NameOf(kShapes))...};
+  const std::string* key = kKeys.data();
   (type.Shorthand<FieldsOf<kShapes>>(key++->c_str(),
                                      [](Mesh& mesh, const auto& fields) { Become(mesh, fields.recipe); }),
    ...);

@@ -1,5 +1,7 @@
 #include "platform/render/mesh_shapes.h"
 
+#include <array>
+
 namespace platform::MeshShapes {
 namespace {
 
@@ -397,12 +399,12 @@ std::vector<Vector2> RoundCorners(std::span<const Vector2> outline, float reach,
 }
 
 const std::shared_ptr<Mesh>& Shared(Primitive primitive) {
-  static const std::shared_ptr<Mesh> kShapes[] = {
-      Named("Cube", 0, [](int) { return Box(); }),
-      Named("Sphere", 48, [](int segments) { return Sphere(0.5f, segments); }),
-      Named("Capsule", 28, [](int segments) { return Capsule(0.5f, 2, segments); }),
-      Named("Cylinder", 32, [](int segments) { return Cylinder(0.5f, 2, 0, segments); }),
-      Named("Quad", 0, [](int) { return Quad(); })};
+  static const auto& kShapes =
+      *new std::array{Named("Cube", 0, [](int) { return Box(); }),
+                      Named("Sphere", 48, [](int segments) { return Sphere(0.5f, segments); }),
+                      Named("Capsule", 28, [](int segments) { return Capsule(0.5f, 2, segments); }),
+                      Named("Cylinder", 32, [](int segments) { return Cylinder(0.5f, 2, 0, segments); }),
+                      Named("Quad", 0, [](int) { return Quad(); })};
   return kShapes[static_cast<int>(primitive)];
 }
 

@@ -16,7 +16,7 @@ Settings inForce = kLevels[kHighest];
 }  // namespace
 
 const std::vector<std::string>& names() {
-  static const std::vector<std::string> kNames{"Low", "Medium", "High"};
+  static const auto& kNames = *new std::vector<std::string>{"Low", "Medium", "High"};
   return kNames;
 }
 

@@ -74,7 +74,7 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Submit(DrawList& list) const {
   if (!mesh_ || mesh_->vertices().empty()) return;
-  static const Material kPlain;
+  static const Material& kPlain = *new Material;
   DrawOrder order = OrderAt(list, transform()->TransformPoint(mesh_->bounds().center));
   for (int submesh = 0; submesh < mesh_->submeshCount(); ++submesh) {
     // Submeshes beyond the list of materials take its last.

@@ -29,7 +29,7 @@ void setUnsafeMargins(float top, float bottom) {
 }
 
 Sides& sides() {
-  static Sides colors;
+  static Sides& colors = *new Sides;
   return colors;
 }
 

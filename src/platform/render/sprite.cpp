@@ -91,7 +91,7 @@ Sprite::Sprite(std::string svg) : svg_(std::move(svg)), size_(SizeOfSvg(svg_)), 
 }
 
 std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
-  static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> loaded;
+  static auto& loaded = *new std::map<std::string, std::shared_ptr<Sprite>, std::less<>>;
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   std::shared_ptr<Sprite> sprite = Read(path);
   if (!sprite) return nullptr;

@@ -73,7 +73,7 @@ class Markup {
     if (name == "br") Add('\n');
     if (name == "/size" && !openSizes_.empty()) openSizes_.pop_back();
     if (name == "/color" && !tints_.empty()) tints_.pop_back();
-    static const std::set<std::string> kOthers{"br", "/size", "/color", "b", "/b", "i", "/i", "u", "/u"};
+    static const auto& kOthers = *new std::set<std::string>{"br", "/size", "/color", "b", "/b", "i", "/i", "u", "/u"};
     return kOthers.contains(name);
   }
 

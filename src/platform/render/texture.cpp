@@ -48,7 +48,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 const std::shared_ptr<Texture>& Texture::white() {
-  static const auto kPlain = std::make_shared<Texture>(Bitmap(1, 1, kWhite));
+  static const auto& kPlain = *new std::shared_ptr<Texture>(std::make_shared<Texture>(Bitmap(1, 1, kWhite)));
   return kPlain;
 }
 

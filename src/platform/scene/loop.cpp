@@ -13,7 +13,7 @@ namespace {
 bool quitHasBegun = false;
 
 std::multimap<std::string_view, void (*)()>& StepsOf(Phase phase) {
-  static std::map<Phase, std::multimap<std::string_view, void (*)()>> steps;
+  static auto& steps = *new std::map<Phase, std::multimap<std::string_view, void (*)()>>;
   return steps[phase];
 }
 
@@ -74,12 +74,12 @@ void Quit() {
 bool isQuitting() { return quitHasBegun; }
 
 Signal<bool>& pauseChanged() {
-  static Signal<bool> signal;
+  static auto& signal = *new Signal<bool>;
   return signal;
 }
 
 Signal<>& quitting() {
-  static Signal<> signal;
+  static auto& signal = *new Signal<>;
   return signal;
 }
 

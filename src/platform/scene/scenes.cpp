@@ -104,17 +104,17 @@ std::vector<int> Indices() {
 }
 
 Signal<int>& unloaded() {
-  static Signal<int> signal;
+  static auto& signal = *new Signal<int>;
   return signal;
 }
 
 Signal<int, int>& activeChanged() {
-  static Signal<int, int> signal;
+  static auto& signal = *new Signal<int, int>;
   return signal;
 }
 
 Signal<int>& loaded() {
-  static Signal<int> signal;
+  static auto& signal = *new Signal<int>;
   return signal;
 }
 

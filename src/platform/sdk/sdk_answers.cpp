@@ -30,7 +30,7 @@ Json ParseObject(std::string_view text, std::string_view what) {
 }
 
 const Json& At(const Json& document, const std::string& pointer) {
-  static const Json none;
+  static const Json& none = *new Json;
   const Json::json_pointer place(pointer);
   return document.contains(place) ? document.at(place) : none;
 }
@@ -66,11 +66,11 @@ void Check(const Json& document) {
 }
 
 Json& Answers() {
-  static Json answers = [] {
+  static Json& answers = *new Json([] {
     Json shipped = ParseObject(Content::ReadFile("sdk.json").value_or("{}"), "The answers of sdk.json");
     Check(shipped);
     return shipped;
-  }();
+  }());
   return answers;
 }
 

@@ -31,7 +31,7 @@ struct State {
 };
 
 State& state() {
-  static State instance;
+  static State& instance = *new State;
   return instance;
 }
 

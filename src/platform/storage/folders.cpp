@@ -26,7 +26,7 @@ fs::path FindContent() {
 }  // namespace
 
 const fs::path& content() {
-  static const fs::path folder = FindContent();
+  static const fs::path& folder = *new fs::path(FindContent());
   return folder;
 }
 

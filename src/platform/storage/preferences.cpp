@@ -19,7 +19,7 @@ using Values = std::map<std::string, std::variant<int, float, std::string>, std:
 constexpr std::string_view kFileName = "preferences.json";
 
 Values& values() {
-  static Values instance;
+  static Values& instance = *new Values;
   return instance;
 }
 

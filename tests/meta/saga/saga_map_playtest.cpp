@@ -94,6 +94,33 @@ TEST_F(SagaMapPlaytest, TheStripHoldsFortyLevelsRoundTheCurrentOneOrAllFromTheFi
   EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
 }
 
+// On a wide screen too, the window over the strip shows each level's ball whole or not at all, and the levels on
+// either side of the current one.
+TEST_F(SagaMapPlaytest, TheWindowCutsNoLevelsBallOnAnyScreen) {
+  options.size = glm::ivec2(768, 1024);
+  {
+    const int level = 7;
+    LaunchAt(level);
+    const auto span = [](const Ref<Transform>& part) {
+      const auto corners = part->rectTransform()->worldCorners();
+      return std::pair{corners[0].y, corners[1].y};
+    };
+    const auto [bottom, top] = span(FindObject("Strip/Window")->transform());
+    std::vector<int> seen;
+    for (const Ref<SagaMapElement>& node : SagaMapManager::Instance()->elements()) {
+      for (const char* look : {"Done", "Current", "Locked", "Boss"}) {
+        const Ref<Transform> ball = node->transform()->Find(look);
+        if (!ball->object()->activeSelf()) continue;
+        const auto [low, high] = span(ball);
+        const bool inside = low >= bottom - 0.01f && high <= top + 0.01f, outside = high <= bottom || low >= top;
+        EXPECT_TRUE(inside || outside) << "level " << node->level() << " on the map of level " << level;
+        if (inside) seen.push_back(node->level());
+      }
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({level - 2, level - 1, level, level + 1}));
+  }
+}
+
 TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
   Do("sdk '{\"publisher\": {\"records\": {\"ABTestList\": null}}}'");
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 3\nwait 1");

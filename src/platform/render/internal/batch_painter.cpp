@@ -31,7 +31,7 @@ struct Stream {
 };
 
 Stream& TheStream() {
-  static std::unique_ptr<Stream> stream;
+  static auto& stream = *new std::unique_ptr<Stream>;
   if (!stream || !stream->layout.alive()) stream = std::make_unique<Stream>();
   return *stream;
 }

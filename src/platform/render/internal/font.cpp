@@ -44,7 +44,7 @@ struct Metrics {
 };
 
 const Metrics& MetricsOf(char32_t code) {
-  static std::unordered_map<char32_t, Metrics> known;
+  static auto& known = *new std::unordered_map<char32_t, Metrics>;
   const auto [entry, isNew] = known.try_emplace(code);
   Metrics& found = entry->second;
   if (!isNew) return found;
@@ -95,8 +95,9 @@ std::optional<Grid> Coverage(TTF_Font* font, char32_t code) {
 /// Turns squared distances at seeds into the squared distance to the nearest seed, along one line of a grid, as the
 /// lower envelope of parabolas (Felzenszwalb and Huttenlocher).
 void SpreadAlong(float* line, int count, int stride) {
-  static std::vector<float> heights, starts;
-  static std::vector<int> seeds;
+  static auto& heights = *new std::vector<float>;
+  static auto& starts = *new std::vector<float>;
+  static auto& seeds = *new std::vector<int>;
   heights.resize(count), starts.resize(count), seeds.resize(count);
   int last = -1;
   for (int i = 0; i < count; ++i) {
@@ -180,7 +181,7 @@ Picture Paint(char32_t code) {
   const std::optional<Grid> coverage = metrics.font ? Coverage(metrics.font, code) : std::nullopt;
   if (!coverage) return {};
   Grid field = DistanceField(*coverage);
-  static auto page = std::make_shared<Atlas>();
+  static auto& page = *new std::shared_ptr<Atlas>(std::make_shared<Atlas>());
   std::optional<Vector2Int> corner = page->Add(field);
   if (!corner) corner = (page = std::make_shared<Atlas>())->Add(field);
 
@@ -211,7 +212,7 @@ float capitalHeight() { return static_cast<float>(MetricsOf('H').top) / kPixelsP
 float Kerning(char32_t first, char32_t second) {
   // An "f" joins its neighbour in a ligature, whose width says nothing about two separate glyphs.
   if (first == 'f' || MetricsOf(first).font != MainFont() || MetricsOf(second).font != MainFont()) return 0;
-  static std::unordered_map<uint64_t, float> known;
+  static auto& known = *new std::unordered_map<uint64_t, float>;
   const auto [entry, isNew] = known.try_emplace(static_cast<uint64_t>(first) << 32 | second);
   if (isNew) {
     // The font keeps its pairs where only the shaper reads them.
@@ -223,7 +224,7 @@ float Kerning(char32_t first, char32_t second) {
 }
 
 const Picture& PictureOf(char32_t code) {
-  static std::unordered_map<char32_t, Picture> known;
+  static auto& known = *new std::unordered_map<char32_t, Picture>;
   const auto entry = known.find(code);
   return entry != known.end() ? entry->second : known[code] = Paint(code);
 }

@@ -185,7 +185,7 @@ Bitmap Target::Read() const {
 }
 
 const Program& Program::Use(std::string_view shader, int features) {
-  static std::map<std::pair<std::string, int>, std::unique_ptr<Program>> built;
+  static auto& built = *new std::map<std::pair<std::string, int>, std::unique_ptr<Program>>;
   std::unique_ptr<Program>& program = built[{std::string(shader), features}];
   if (!program || !program->name_.alive()) program = std::make_unique<Program>(shader, features);
   glUseProgram(program->name_);

@@ -142,7 +142,7 @@ void MeshPainter::PaintOutline() const {
   const auto special = Get<Color>("_outlineColor");
   const Color color = special == kClear ? Get<Color>("_OutlineColor") : special;
   if (OutlinePixels() < 0.05f || color.a <= 0) return;
-  static const Mesh kRim = MakeRim(1);
+  static const Mesh& kRim = *new Mesh(MakeRim(1));
   const std::optional<Matrix4> rim = BallRimToView();
   const Mesh& form = (rim ? kRim : *solid_.mesh).FormFor(radiusInPixels_ * Quality::settings().meshDetail);
   Cull(rim ? GL_NONE : GL_FRONT, mirrored_);
