@@ -183,6 +183,46 @@ TEST_F(DrawingTest, ARigZoomsOnlyByMovingTheCameraWhichKeepsItsWidth) {
   EXPECT_FALSE(camera->Sees({{0, 0, -300}, kOne}));
 }
 
+TEST_F(DrawingTest, CamerasStackByDepthEachWithItsLayersUnderASwitchableVignette) {
+  const Ref<Camera> below = FlatCamera();
+  below->cullingMask = ~(1 << 4);
+  const Ref<Camera> above = Spawn(R"(
+position: [0, 0, -140]
+components: [{Camera: {orthographic: true, orthographicSize: 480, depth: 1, cullingMask: 16}}, PostEffect])")
+                                ->GetComponent<Camera>();
+  above->clear = Camera::Clear::Depth;
+  const std::string unlit = "mesh: quad, castShadows: false, material: {Material: {shader: unlit}}, color: ";
+  Show("layer: 4, position: [-100, 0], scale: 100", unlit + "'#FF0000'");
+  Show("position: [100, 0], scale: 100", unlit + "'#0000FF'");
+  EXPECT_EQ(Camera::main(), below);
+  EXPECT_EQ(Camera::All().back(), above.get());
+
+  Bitmap picture = Graphics::Screenshot();
+  EXPECT_THAT(At(picture, -100, 0), Looks(kRed));
+  EXPECT_THAT(At(picture, 100, 0), Looks(kBlue));
+  EXPECT_LT(Grayscale(picture.At(0, 0)), 0.9f);
+  EXPECT_THAT(At(picture, 0, 300), Looks(kWhite));
+  above->GetComponent<PostEffect>()->setEnabled(false);
+  EXPECT_THAT(Graphics::Screenshot().At(0, 0), Looks(kWhite));
+
+  // A camera that clears to a colour hides those under it.
+  above->clear = Camera::Clear::Color;
+  picture = Graphics::Screenshot();
+  EXPECT_THAT(At(picture, -100, 0), Looks(kRed));
+  EXPECT_THAT(At(picture, 100, 0), Looks(above->backgroundColor));
+}
+
+TEST_F(DrawingTest, TheSafeAreaLeavesOutTheUnsafeMargins) {
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 540, 960));
+  Screen::setUnsafeMargins(80, 40);
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 40, 540, 840));
+  Screen::Resize(1280, 720);
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 40, Screen::width(), 600));
+  Screen::Resize(300, 100);
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 40, Screen::width(), 0));
+  Screen::setUnsafeMargins(0, 0);
+}
+
 TEST_F(DrawingTest, ARendererCopiesASharedMaterialOnce) {
   const auto first = Show("name: A", "material: gallery/Plain"), second = Show("name: B", "material: gallery/Plain");
   first->material()->setColor(kRed);
