@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+using testing::ElementsAre;
+
 const Color kInk = ColorFromBytes(0x27, 0x28, 0x5A);
 
 MATCHER_P(Looks, wanted, "") {
@@ -116,6 +118,28 @@ TEST_F(DrawingTest, SeeThroughThingsBlendInOrderUnderTheOverlayAndTheCover) {
   EXPECT_THAT(middle(), Looks(kBlue));
   Graphics::setCover(kInk);
   EXPECT_THAT(middle(), Looks(kInk));
+}
+
+TEST_F(DrawingTest, ATextureIsPlacedByItsMaterialOrByTheRendererAlone) {
+  FlatCamera();
+  Bitmap halves(2, 1);
+  halves.Set(0, 0, kRed);
+  halves.Set(1, 0, kBlue);
+  const auto shown = Show("scale: 200", "mesh: quad, castShadows: false, material: {Material: {shader: unlit}}");
+  shown->material()->setMainTexture(std::make_shared<Texture>(halves, Texture::Wrap::Repeat, false));
+  // Texel centres, which filtering leaves alone.
+  const auto seen = [](std::initializer_list<int> columns) {
+    const Bitmap picture = Graphics::Screenshot();
+    std::vector<Color> colors;
+    for (int x : columns) colors.push_back(At(picture, x, 0));
+    return colors;
+  };
+  EXPECT_THAT(seen({-50, 50}), ElementsAre(Looks(kRed), Looks(kBlue)));
+  shown->material()->setMainTextureOffset({0.5f, 0});
+  EXPECT_THAT(seen({-50, 50}), ElementsAre(Looks(kBlue), Looks(kRed)));
+  // The renderer's own placement keeps the material's texture.
+  shown->propertyBlock.SetTextureScale("_MainTex", {2, 1});
+  EXPECT_THAT(seen({-75, -25, 25, 75}), ElementsAre(Looks(kRed), Looks(kBlue), Looks(kRed), Looks(kBlue)));
 }
 
 TEST_F(DrawingTest, FogAndDebugLinesReachThePicture) {
