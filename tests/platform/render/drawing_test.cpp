@@ -112,6 +112,12 @@ TEST_F(DrawingTest, SeeThroughThingsBlendInOrderUnderTheOverlayAndTheCover) {
   near->sortingOrder = 1;
   near->propertyBlock.SetColor("_Color", WithAlpha(kRed, 0.5f));
   EXPECT_THAT(middle(), Looks(Color(0.5f, 0, 0.5f)));
+  const auto sprite = Spawn("components: [{SpriteRenderer: {size: [100, 100], sortingOrder: 2, color: '#00FF0080'}}]")
+                          ->GetComponent<SpriteRenderer>();
+  sprite->sprite = std::make_shared<Sprite>(Texture::white());
+  EXPECT_THAT(middle(), Looks(Color(0.25f, 0.5f, 0.25f)));
+  sprite->sortingOrder = -1;
+  EXPECT_THAT(middle(), Looks(Color(0.5f, 0, 0.5f)));
   Graphics::AddOverlayPainter([](Batch& batch) { batch.Quad(nullptr, {0, 0, 540, 960}, kGreen); });
   EXPECT_THAT(middle(), Looks(kGreen));
   far->overCanvases = true;
