@@ -171,7 +171,8 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement, int firstSubmesh)
   for (size_t i = count; i < normals_.size(); ++i) normals_[i] = Direction(forNormals * normals_[i]);
   Extend(tangents_, count, other.tangents_, added, Vector4(kRight, 1));
   for (size_t i = count; i < tangents_.size(); ++i) {
-    tangents_[i] = {Direction(TransformVector(placement, Vector3(tangents_[i]))), tangents_[i].w};
+    // A mirror turns the texture's v axis against the normal and tangent, so the handedness turns too.
+    tangents_[i] = {Direction(TransformVector(placement, Vector3(tangents_[i]))), tangents_[i].w * (mirrors ? -1 : 1)};
   }
   Extend(colors_, count, other.colors_, added, kWhite);
   for (int set = 0; set < kUvSets; ++set) Extend(uv_[set], count, other.uv_[set], added, kZero2);

@@ -13,7 +13,11 @@ int width() { return std::clamp(window.y * 3 / 4, 1, window.x); }
 int height() { return window.y; }
 Vector2 size() { return Vector2(width(), height()); }
 float aspect() { return size().x / size().y; }
-Rect safeArea() { return {0, unsafeBottom, size().x, size().y - unsafeTop - unsafeBottom}; }
+// Margins from a taller screen may not fit a smaller one: the area never turns inside out.
+Rect safeArea() {
+  const float bottom = std::min(unsafeBottom, size().y);
+  return {0, bottom, size().x, std::max(0.0f, size().y - unsafeTop - bottom)};
+}
 
 // The window stands for a phone held at arm's length, whose screen is about six inches high.
 float dpi() { return size().y / 6; }

@@ -32,6 +32,15 @@ TEST_F(CanvasTest, KeepsTheReferenceRectangleOnEveryScreen) {
   RunFrames();
   EXPECT_THAT(canvas->rectTransform()->size(), IsAt(1440, 1920));
   EXPECT_THAT(Named<Transform>("Corner")->position(), IsAt(670, 910));
+
+  const std::pair<const char*, Vector2> kScalers[] = {{"{mode: Pixels}", {720, 960}},
+                                                      {"{mode: Match, match: 0}", {1080, 1440}},
+                                                      {"{mode: Match, match: 1}", {1440, 1920}}};
+  for (const auto& [scaler, size] : kScalers) {
+    const auto scaled = Spawn(fmt::format("{{rect: {{}}, components: [Canvas, {{CanvasScaler: {}}}]}}", scaler));
+    RunFrames();
+    EXPECT_THAT(scaled->rectTransform()->size(), IsAt(size.x, size.y)) << scaler;
+  }
 }
 
 TEST_F(CanvasTest, HitsRunFromWhatIsDrawnLastToWhatIsDrawnFirst) {
@@ -103,11 +112,17 @@ TEST_F(CanvasTest, DrawsFillsMasksAndGroupsWhereTouchesFindThem) {
 - {rect: {size: [400, 400]}, components: [{Image: {color: "#00FF00", fill: Radial, fillAmount: 0.3}}]}
 - rect: {pos: [0, -600]}
   components: [Mask, {CanvasGroup: {alpha: 0.5}}]
-  children: [{rect: {size: [600, 100]}, components: [{Image: {color: "#0000FF"}}]}])");
+  children: [{rect: {size: [600, 100]}, components: [{Image: {color: "#0000FF"}}]}]
+- {rect: {pos: [-300, 300], size: [100, 400]}, components: [{Image: {color: "#0000FF", fill: Vertical, fillAmount: 0.25}}]}
+- {rect: {pos: [300, 300], size: [200, 200]}, components: [{ArcShape: {color: "#FF0000", length: 0.25, thickness: 40}}]}
+- rect: {pos: [300, -300], size: [200, 200]}
+  components: [{RectangleShape: {radius: 100}}, {VerticalGradient: {top: "#00FF00", bottom: "#FF0000"}}])");
   const Bitmap shot = Graphics::Screenshot();
-  const std::tuple<int, int, Color> expected[] = {{190, 780, kRed},   {250, 780, kWhite}, {350, 560, kGreen},
-                                                  {350, 470, kGreen}, {300, 400, kWhite}, {270, 180, {0.5f, 0.5f, 1}},
-                                                  {240, 560, kWhite}, {330, 180, kWhite}};
+  const std::tuple<int, int, Color> expected[] = {
+      {190, 780, kRed},   {250, 780, kWhite},          {350, 560, kGreen}, {350, 470, kGreen},
+      {300, 400, kWhite}, {270, 180, {0.5f, 0.5f, 1}}, {240, 560, kWhite}, {330, 180, kWhite},
+      {120, 545, kBlue},  {120, 700, kWhite},          {448, 658, kRed},   {392, 658, kWhite},
+      {420, 630, kWhite}, {420, 330, {0.5f, 0.5f, 0}}, {462, 372, kWhite}};
   for (const auto& [x, y, color] : expected) {
     const Color off = shot.At(x, y) - color;
     EXPECT_LT(Length(Vector3{off.r, off.g, off.b}), 0.02f) << x << ", " << y << " is " << ToHtmlRgb(shot.At(x, y));

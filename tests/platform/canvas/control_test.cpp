@@ -112,6 +112,8 @@ TEST_F(ControlTest, ATextFieldTakesTheKeyboardFromATapUntilItIsLeft) {
   const auto field = Named<TextField>("Field");
   std::vector<std::string> ended;
   field->onEndEdit.Subscribe(nullptr, [&](const std::string& text) { ended.push_back(text); });
+  std::vector<std::string> changed;
+  field->onValueChanged.Subscribe(nullptr, [&](const std::string& text) { changed.push_back(text); });
   Input::PushText("lost");
   Tap(kMiddle);
   Input::PushText("<b>\né你好");
@@ -127,6 +129,10 @@ TEST_F(ControlTest, ATextFieldTakesTheKeyboardFromATapUntilItIsLeft) {
   Input::PushText("-1x-2");
   Tap({10, 10});
   EXPECT_THAT(ended, ElementsAre("<b>é", "-12"));
+  field->setText("-12");
+  field->SetTextWithoutNotify("7");
+  EXPECT_EQ(Named<Text>("Label")->plainText(), "7");
+  EXPECT_THAT(changed, ElementsAre("<b>é你", "<b>é", "", "-12"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class ScrollViewTest : public CanvasFixture {
             - name: Rows
               rect: {anchor: fill-top, size: [0, 3840], pivot: [0.5, 1]}
               children: [{name: Row, rect: {anchor: top, pos: [0, -960]}, components: [Button]}]
+            - {name: Spare, rect: {anchor: fill-top, size: [0, 3840], pivot: [0.5, 1]}}
         - {name: Third})");
     pager = Named<PagedView>("Pager");
     list = Named<ScrollView>("List");
@@ -58,6 +59,18 @@ TEST_F(ScrollViewTest, ADragScrollsAndCoastsInsteadOfClicking) {
   Input::Push({.kind = WindowEvent::Kind::Wheel, .position = kMiddle, .wheel = -100});
   RunFrames();
   EXPECT_NEAR(scrolled(), 1920, 0.1f);
+
+  // Another content takes over still, and the one before stays where it was left.
+  const Ref<RectTransform> rows = list->content();
+  list->setVelocity({0, -3000});
+  list->setContent(Named<RectTransform>("Spare"));
+  RunFrames(10);
+  EXPECT_NEAR(scrolled(), 0, 0.1f);
+  EXPECT_NEAR(rows->anchoredPosition().y, 1920, 0.1f);
+  Drag(kMiddle, {10, 100});
+  Up();
+  EXPECT_GT(scrolled(), 150);
+  EXPECT_NEAR(rows->anchoredPosition().y, 1920, 0.1f);
 }
 
 TEST_F(ScrollViewTest, ItsEndsAreElasticOrClamped) {

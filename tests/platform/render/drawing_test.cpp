@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+using testing::ElementsAre;
+
 const Color kInk = ColorFromBytes(0x27, 0x28, 0x5A);
 
 MATCHER_P(Looks, wanted, "") {
@@ -110,12 +112,40 @@ TEST_F(DrawingTest, SeeThroughThingsBlendInOrderUnderTheOverlayAndTheCover) {
   near->sortingOrder = 1;
   near->propertyBlock.SetColor("_Color", WithAlpha(kRed, 0.5f));
   EXPECT_THAT(middle(), Looks(Color(0.5f, 0, 0.5f)));
+  const auto sprite = Spawn("components: [{SpriteRenderer: {size: [100, 100], sortingOrder: 2, color: '#00FF0080'}}]")
+                          ->GetComponent<SpriteRenderer>();
+  sprite->sprite = std::make_shared<Sprite>(Texture::white());
+  EXPECT_THAT(middle(), Looks(Color(0.25f, 0.5f, 0.25f)));
+  sprite->sortingOrder = -1;
+  EXPECT_THAT(middle(), Looks(Color(0.5f, 0, 0.5f)));
   Graphics::AddOverlayPainter([](Batch& batch) { batch.Quad(nullptr, {0, 0, 540, 960}, kGreen); });
   EXPECT_THAT(middle(), Looks(kGreen));
   far->overCanvases = true;
   EXPECT_THAT(middle(), Looks(kBlue));
   Graphics::setCover(kInk);
   EXPECT_THAT(middle(), Looks(kInk));
+}
+
+TEST_F(DrawingTest, ATextureIsPlacedByItsMaterialOrByTheRendererAlone) {
+  FlatCamera();
+  Bitmap halves(2, 1);
+  halves.Set(0, 0, kRed);
+  halves.Set(1, 0, kBlue);
+  const auto shown = Show("scale: 200", "mesh: quad, castShadows: false, material: {Material: {shader: unlit}}");
+  shown->material()->setMainTexture(std::make_shared<Texture>(halves, Texture::Wrap::Repeat, false));
+  // Texel centres, which filtering leaves alone.
+  const auto seen = [](std::initializer_list<int> columns) {
+    const Bitmap picture = Graphics::Screenshot();
+    std::vector<Color> colors;
+    for (int x : columns) colors.push_back(At(picture, x, 0));
+    return colors;
+  };
+  EXPECT_THAT(seen({-50, 50}), ElementsAre(Looks(kRed), Looks(kBlue)));
+  shown->material()->setMainTextureOffset({0.5f, 0});
+  EXPECT_THAT(seen({-50, 50}), ElementsAre(Looks(kBlue), Looks(kRed)));
+  // The renderer's own placement keeps the material's texture.
+  shown->propertyBlock.SetTextureScale("_MainTex", {2, 1});
+  EXPECT_THAT(seen({-75, -25, 25, 75}), ElementsAre(Looks(kRed), Looks(kBlue), Looks(kRed), Looks(kBlue)));
 }
 
 TEST_F(DrawingTest, FogAndDebugLinesReachThePicture) {
@@ -181,6 +211,46 @@ TEST_F(DrawingTest, ARigZoomsOnlyByMovingTheCameraWhichKeepsItsWidth) {
     EXPECT_FALSE(camera->Sees({{6 * zoom, 0, 0}, Vector3(zoom)}));
   }
   EXPECT_FALSE(camera->Sees({{0, 0, -300}, kOne}));
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthEachWithItsLayersUnderASwitchableVignette) {
+  const Ref<Camera> below = FlatCamera();
+  below->cullingMask = ~(1 << 4);
+  const Ref<Camera> above = Spawn(R"(
+position: [0, 0, -140]
+components: [{Camera: {orthographic: true, orthographicSize: 480, depth: 1, cullingMask: 16}}, PostEffect])")
+                                ->GetComponent<Camera>();
+  above->clear = Camera::Clear::Depth;
+  const std::string unlit = "mesh: quad, castShadows: false, material: {Material: {shader: unlit}}, color: ";
+  Show("layer: 4, position: [-100, 0], scale: 100", unlit + "'#FF0000'");
+  Show("position: [100, 0], scale: 100", unlit + "'#0000FF'");
+  EXPECT_EQ(Camera::main(), below);
+  EXPECT_EQ(Camera::All().back(), above.get());
+
+  Bitmap picture = Graphics::Screenshot();
+  EXPECT_THAT(At(picture, -100, 0), Looks(kRed));
+  EXPECT_THAT(At(picture, 100, 0), Looks(kBlue));
+  EXPECT_LT(Grayscale(picture.At(0, 0)), 0.9f);
+  EXPECT_THAT(At(picture, 0, 300), Looks(kWhite));
+  above->GetComponent<PostEffect>()->setEnabled(false);
+  EXPECT_THAT(Graphics::Screenshot().At(0, 0), Looks(kWhite));
+
+  // A camera that clears to a colour hides those under it.
+  above->clear = Camera::Clear::Color;
+  picture = Graphics::Screenshot();
+  EXPECT_THAT(At(picture, -100, 0), Looks(kRed));
+  EXPECT_THAT(At(picture, 100, 0), Looks(above->backgroundColor));
+}
+
+TEST_F(DrawingTest, TheSafeAreaLeavesOutTheUnsafeMargins) {
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 540, 960));
+  Screen::setUnsafeMargins(80, 40);
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 40, 540, 840));
+  Screen::Resize(1280, 720);
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 40, Screen::width(), 600));
+  Screen::Resize(300, 100);
+  EXPECT_EQ(Screen::safeArea(), Rect(0, 40, Screen::width(), 0));
+  Screen::setUnsafeMargins(0, 0);
 }
 
 TEST_F(DrawingTest, ARendererCopiesASharedMaterialOnce) {

@@ -45,6 +45,21 @@ TEST_F(MeshTest, NormalsBlendOnlyUnderTheSmoothingAngle) {
   EXPECT_TRUE(Near(roof.normals()[2], kBack));
 }
 
+TEST_F(MeshTest, TangentsFollowTheTextureAlsoInAMirroredCopy) {
+  Mesh quad({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {0, 1, 2, 0, 2, 3});
+  quad.setUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  quad.RecalculateTangents();
+  Mesh both;
+  both.Append(quad);
+  both.Append(quad, Compose({3, 0, 0}, kIdentity, {-1, 1, 1}));
+  for (int i = 0; i < both.vertexCount(); ++i) {
+    const Vector4 tangent = both.tangents()[i];
+    const Vector3 alongV = Cross(both.normals()[i], Vector3(tangent)) * tangent.w;
+    EXPECT_TRUE(Near(Vector3(tangent), i < 4 ? kRight : kLeft)) << i;
+    EXPECT_TRUE(Near(alongV, kUp)) << i;
+  }
+}
+
 TEST_F(MeshTest, AnEditedCopyLosesItsCoarserFormsAndLeavesTheOriginal) {
   const auto renderer = Spawn("components: [{MeshRenderer: {mesh: sphere}}]")->GetComponent<MeshRenderer>();
   const std::shared_ptr<Mesh> sphere = renderer->sharedMesh();

@@ -100,7 +100,7 @@ Vector4 MeshPainter::StripePlane() const {
 void MeshPainter::PaintSurface() const {
   const Shader shader = solid_.material->shader;
   const Mesh& form = solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail);
-  const auto main = Get<TextureSlot>("_MainTex"), detail = Get<TextureSlot>("_DetailAlbedoMap");
+  const TextureSlot main = Slot("_MainTex"), detail = Slot("_DetailAlbedoMap");
   const Graphics::Fog& fog = Graphics::fog();
   const bool lit = shader == Shader::Toon || shader == Shader::Standard;
   const Program& program =
@@ -131,6 +131,12 @@ void MeshPainter::PaintSurface() const {
   Cull(solid_.material->doubleSided ? GL_NONE : GL_BACK, mirrored_);
   gl::Switch(GL_BLEND, seeThrough());
   form.buffers().Draw(solid_.submesh);
+}
+
+TextureSlot MeshPainter::Slot(std::string_view property) const {
+  TextureSlot slot = Get<TextureSlot>(property);
+  if (!slot.texture) slot.texture = solid_.material->GetTexture(property);
+  return slot;
 }
 
 /// The line thins on something tiny, which would otherwise shrink to a blot of ink.

@@ -46,6 +46,8 @@ class MeshPainter {
     if (!value) value = solid_.material->Find(property);
     return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : T{};
   }
+  /// A renderer's block may place the material's texture anew without naming it again.
+  TextureSlot Slot(std::string_view property) const;
   float OutlinePixels() const;
   Vector4 StripePlane() const;
   std::optional<Matrix4> BallRimToView() const;
