@@ -5,7 +5,7 @@
 namespace zeppit {
 namespace {
 
-class MenuCoins : public Playtest {};
+class RewardCanvasCoins : public Playtest {};
 
 int FlyingCoins() {
   int flying = 0;
@@ -14,7 +14,7 @@ int FlyingCoins() {
   return flying;
 }
 
-TEST_F(MenuCoins, CoinsFlyToTheCounterForShowAndTheWalletStaysAsItWas) {
+TEST_F(RewardCanvasCoins, CoinsFlyToTheCounterForShowAndTheWalletStaysAsItWas) {
   Do("until phase waiting 20\nwin\nadvance\nclick Home\nwait 1");
   const int wallet = Field("coins").get<int>();
   ASSERT_GT(wallet, 0);
