@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(, StudioVideoPlaytest,
                                          StudioVideo{"Offline", "watched", true}));
 
 TEST_F(SdkPlaytest, TheCrossPromotionBoxStandsOverTheMapPageOnly) {
-  const std::string opened = R"(OpenYsAd["mini_video",90.0,90.0,435.0,105.0,540.0,960.0])";
+  const std::string opened = R"(OpenYsAd["mini_video",90.0,90.0,435.0,170.0,540.0,960.0])";
   const std::string closed = R"(CloseAd["mini_video"])";
   Do("until phase waiting 20\nclick Home\nwait 2");
   EXPECT_EQ(Calls().back(), opened);

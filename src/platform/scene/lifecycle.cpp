@@ -263,7 +263,8 @@ void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& trees) {
 
   // A farewell may put an object or a component into a dying tree, as a pool that hands out an object under a
   // section that is going. It goes with the tree, so it is told as well, in a further round; within reason.
-  for (int round = 0; round < 8; ++round) {
+  constexpr int kRounds = 8;
+  for (int round = 0;; ++round) {
     std::vector<Ref<Component>> components;
     for (const Ref<SceneObject>& tree : dying) {
       if (!tree) continue;
@@ -272,6 +273,11 @@ void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& trees) {
     }
     std::erase_if(components, [](const Ref<Component>& component) { return !component || component->dying_; });
     if (components.empty()) break;
+    if (round == kRounds) {
+      Log::Error("{} went without a farewell: each farewell put more into a tree that was going",
+                 components.front()->object()->path());
+      break;
+    }
     for (const bool platformsOwn : {false, true}) {
       for (const Ref<Component>& component : components) {
         if (component && component->typeInfo()->wakesFirst == platformsOwn) SayFarewell(*component);

@@ -76,6 +76,25 @@ TEST_F(Objects, AreDestroyedAtTheEndOfTheFrameAndEmptyTheirReferences) {
   HookProbe::script.clear();
 }
 
+TEST_F(Objects, FarewellsThatKeepFillingADyingTreeAreCutShort) {
+  const auto family = SpawnFamily();
+  std::vector<Ref<SceneObject>> spares;
+  for (int i = 0; i < 12; ++i) spares.push_back(Spawn("{name: Spare, components: [HookProbe]}"));
+  const auto moveNextIn = [&](HookProbe&) {
+    if (spares.empty()) return;
+    spares.back()->transform()->SetParent(family->transform());
+    spares.pop_back();
+  };
+  HookProbe::script["A.destroyed"] = moveNextIn;
+  HookProbe::script["Spare.destroyed"] = moveNextIn;
+  DestroyNow(family);
+  EXPECT_TRUE(Logged("went without a farewell"));
+  // The family's farewell and seven more rounds each took one in; the eighth went untold.
+  EXPECT_EQ(spares.size(), 4u);
+  EXPECT_EQ(LiveObjectCount(), 4);
+  HookProbe::script.clear();
+}
+
 TEST_F(Objects, AThrowingHookIsAFaultAndTheRestGoOn) {
   HookProbe::script["B.created"] = [](HookProbe&) { Ref<Transform>()->position(); };
   SpawnFamily();
