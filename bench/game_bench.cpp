@@ -170,6 +170,10 @@ void Growth(benchmark::State& state) {
     state.counters["heap_MiB_at_20"] = HeapInUseMiB();
     state.counters["trimmed_MiB_at_20"] = TrimmedResidentMiB();
     StopIfAskedAt(20);
+    // Every level and section of the shipped list has been read once by level 80, so what grows after it is not
+    // content read for the first time.
+    PlayUpTo(game, 80);
+    state.counters["heap_MiB_at_80"] = HeapInUseMiB();
     PlayUpTo(game, 200);
     state.counters["MiB_at_200"] = ResidentMiB();
     state.counters["heap_MiB_at_200"] = HeapInUseMiB();
