@@ -130,10 +130,12 @@ TEST_F(FeverGauge, WithTheButtonOnlyThePlayerStartsTheFever) {
   EXPECT_EQ(Alpha(gauge), 0) << "the gauge fades out around the button";
   EXPECT_EQ(button->alpha(), 1);
   EXPECT_TRUE(button->interactable());
+  EXPECT_TRUE(button->ignoreParents) << "the button outlives the fading around it";
 
   gauge->buttonFever->triggerButtons[0]->Click();
   EXPECT_EQ(*triggered, 1);
   EXPECT_FALSE(button->interactable());
+  EXPECT_FALSE(button->ignoreParents);
   gauge->buttonFever->triggerButtons[0]->Click();
   EXPECT_EQ(*triggered, 1) << "the button lets go of the fever once pressed";
 }
