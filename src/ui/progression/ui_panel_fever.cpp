@@ -197,7 +197,8 @@ void UIPanelFever::Add1Fever() {
   frameStamp = 10;
   currentAmount = std::max(currentAmount, settings.giveALittleBitFeverAt0);
   isEnabled = true;
-  if (container) container->Show(currentAlpha, true, true);
+  // A gauge only shows; it must not swallow touches meant for the HUD beneath it.
+  if (container) container->Show(currentAlpha, false, false);
   currentDecrementSpeed = settings.decrementalSpeed;
 }
 

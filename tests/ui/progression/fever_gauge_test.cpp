@@ -87,6 +87,8 @@ TEST_F(FeverGauge, FourPointsFillItAndStartTheFeverOnce) {
 TEST_F(FeverGauge, OnePointRisesPausesDrainsAndFadesAway) {
   const Ref<UIPanelFever> gauge = Make();
   gauge->Add1Fever();
+  EXPECT_TRUE(gauge->container->object()->activeSelf());
+  EXPECT_FALSE(gauge->container->canvasGroup->blocksTouches()) << "the gauge lets touches through to the HUD";
   std::vector<State> seen{gauge->STATE()};
   float highest = 0;
   for (int frame = 0; frame < 1200 && gauge->STATE() != State::IDLE; ++frame) {
