@@ -26,7 +26,7 @@ tools/check_install.sh build/release
 
 echo "== Under the sanitizers"
 tools/build.sh sanitize
-# A playtest joins the slice by having "Smoke" in its name.
-run_tests sanitize --tests-regex "(^|/)($(suites_in tests/platform tests/app))\.|Smoke"
+# A playtest joins the slice by having "Smoke" in its name; the damaged-file playtests run here too.
+run_tests sanitize --tests-regex "(^|/)($(suites_in tests/platform tests/app))\.|Smoke|(^|/)Damaged"
 
 echo "All passed."

@@ -1,5 +1,7 @@
 // A drawn frame against the least that OpenGL can do with the same load: 100 lit spheres and 200 quads at 540×960,
 // anti-aliased. Compare the two within one run.
+#include <cstdlib>
+
 #include <benchmark/benchmark.h>
 
 #include "platform/render/batch.h"
@@ -98,6 +100,10 @@ void BusyFrame(benchmark::State& state) {
   Quality::setLevel(state.range(0));
   DrawWindowFrame();
   glFinish();
+  // With ZEPPIT_BUSY_SHOT set, the frame is also kept as a picture, one for each quality, for telling two builds apart.
+  if (const char* shot = std::getenv("ZEPPIT_BUSY_SHOT")) {
+    Graphics::WindowScreenshot().SavePng(fmt::format("{}-{}.png", shot, state.range(0)));
+  }
   for (auto _ : state) {
     DrawWindowFrame();
     glFinish();

@@ -2,8 +2,12 @@
 // in a process of its own (--benchmark_filter), since a process has room for one game.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+
+#include <malloc.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -96,6 +100,28 @@ double ResidentMiB() {
   return resident * 4096.0 / (1 << 20);
 }
 
+/// What the program holds from the heap, in use, whatever the pages it keeps around it.
+double HeapInUseMiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+/// Resident memory once the heap has given back the free pages it kept: what remains over the heap in use is spread
+/// by fragments, not held.
+double TrimmedResidentMiB() {
+  malloc_trim(0);
+  return ResidentMiB();
+}
+
+/// With ZEPPIT_GROWTH_STOP set to 20 or 200, the run ends at that level without tearing anything down, so that a heap
+/// profiler counts all that is alive there as never freed; two such runs, compared, show what grows.
+void StopIfAskedAt(int level) {
+  const char* stop = std::getenv("ZEPPIT_GROWTH_STOP");
+  if (!stop || std::atoi(stop) != level) return;
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 int skipped = 0;
 
 void CountNames(const platform::Transform& transform, std::map<std::string, int>& counts) {
@@ -141,8 +167,14 @@ void Growth(benchmark::State& state) {
     state.counters["objects_first"] = PlayUpTo(game, 20);
     const auto first = NamesAlive();
     state.counters["MiB_at_20"] = ResidentMiB();
+    state.counters["heap_MiB_at_20"] = HeapInUseMiB();
+    state.counters["trimmed_MiB_at_20"] = TrimmedResidentMiB();
+    StopIfAskedAt(20);
     PlayUpTo(game, 200);
     state.counters["MiB_at_200"] = ResidentMiB();
+    state.counters["heap_MiB_at_200"] = HeapInUseMiB();
+    state.counters["trimmed_MiB_at_200"] = TrimmedResidentMiB();
+    StopIfAskedAt(200);
     CurrentLevel::instance()->setCurrentLevel(20);
     game.Run("lose");
     state.counters["objects_again"] = PlayUpTo(game, 20);

@@ -19,13 +19,12 @@ in float vFog;
 #endif
 
 #ifdef BACKDROP
-uniform vec4 uTopColor;
 uniform vec4 uStripeColor;
 in float vStripe;
-in float vHeight;
+in vec4 vBackdrop;
 
-vec4 Striped(vec4 bottom) {
-  vec4 color = mix(bottom, uTopColor, vHeight);
+vec4 Striped() {
+  vec4 color = vBackdrop;
   float fromEdge = abs(fract(vStripe) - 0.5) - 0.25;
   float stripe = clamp(fromEdge / (fwidth(vStripe) + 1e-6) + 0.5, 0.0, 1.0);
   return vec4(mix(color.rgb, uStripeColor.rgb, stripe * uStripeColor.a), color.a);
@@ -60,7 +59,7 @@ vec3 Lit(vec3 base) {
 void main() {
   vec4 color = uColor;
 #ifdef BACKDROP
-  color = Striped(color);
+  color = Striped();
 #endif
 #ifdef COLORS
   color *= vColor;

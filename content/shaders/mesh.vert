@@ -27,8 +27,10 @@ out float vFog;
 #endif
 #ifdef BACKDROP
 uniform vec4 uStripePlane;
+uniform vec4 uColor;
+uniform vec4 uTopColor;
 out float vStripe;
-out float vHeight;
+out vec4 vBackdrop;  // the fade from the colour at the bottom to the top's, linear, so it is the same made here
 #endif
 
 void main() {
@@ -51,6 +53,6 @@ void main() {
 #endif
 #ifdef BACKDROP
   vStripe = dot(uStripePlane, position);
-  vHeight = aUv.y;
+  vBackdrop = mix(uColor, uTopColor, aUv.y);
 #endif
 }

@@ -106,7 +106,8 @@ std::vector<std::string> EnumeratorNames(std::integer_sequence<int, I...>) {
 }
 template <class Enum>
 const std::vector<std::string>& EnumeratorNames() {
-  static const auto names = EnumeratorNames<Enum>(std::make_integer_sequence<int, kEnumeratorCount>{});
+  static const auto& names =
+      *new std::vector<std::string>(EnumeratorNames<Enum>(std::make_integer_sequence<int, kEnumeratorCount>{}));
   return names;
 }
 int ReadEnumerator(const Node& node, const std::vector<std::string>& names);

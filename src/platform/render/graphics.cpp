@@ -86,8 +86,10 @@ void PaintPostEffect(const Camera& camera, Batch& batch) {
       const float strength = Clamp01(1 - inwards.x - inwards.y);
       grid.push_back({ToVector3(glm::abs(corner - inwards * kReach) * batch.viewport()), kZero2,
                       WithAlpha(effect->vignette, effect->vignette.a * strength * strength)});
-      if (i % kSteps + i / kSteps < kSteps - 1)
-        indices.insert(indices.end(), {i, i + 1, i + kSteps, i + 1, i + kSteps, i + kSteps + 1});
+      // On the last diagonal the far half of a cell has all three corners clear: it would cost pixels and add nothing.
+      const uint32_t along = i % kSteps + i / kSteps;
+      if (along < kSteps - 1) indices.insert(indices.end(), {i, i + 1, i + kSteps});
+      if (along < kSteps - 2) indices.insert(indices.end(), {i + 1, i + kSteps, i + kSteps + 1});
     }
     batch.Triangles(nullptr, grid, indices);
   }

@@ -19,10 +19,18 @@ Vector3 Direction(Vector3 v) {
   return length > 1e-18f ? v / length : kZero;
 }
 
+/// Makes room for `needed` items. A mesh mostly gets all its parts at once and then lives as long as its level's
+/// content, so the first room is exact; only a list that keeps growing doubles, to stay linear.
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t needed) {
+  if (list.capacity() < needed) list.reserve(std::max(needed, list.empty() ? 0 : 2 * list.capacity()));
+}
+
 /// Joins two per-vertex lists, either of which may be missing.
 template <class T>
 void Extend(std::vector<T>& list, size_t count, const std::vector<T>& more, size_t moreCount, T missing) {
   if (list.empty() && more.empty()) return;
+  MakeRoom(list, count + moreCount);
   list.resize(count, missing);
   list.insert(list.end(), more.begin(), more.end());
   list.resize(count + moreCount, missing);
@@ -166,6 +174,7 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement, int firstSubmesh)
   const size_t count = vertices_.size(), added = other.vertices_.size();
   const glm::mat3 forNormals = glm::transpose(glm::mat3(Inverse(placement)));
   const bool mirrors = glm::determinant(glm::mat3(placement)) < 0;
+  MakeRoom(vertices_, count + added);
   for (const Vector3& vertex : other.vertices_) vertices_.push_back(TransformPoint(placement, vertex));
   Extend(normals_, count, other.normals_, added, kBack);
   for (size_t i = count; i < normals_.size(); ++i) normals_[i] = Direction(forNormals * normals_[i]);
@@ -179,6 +188,8 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement, int firstSubmesh)
 
   setSubmeshCount(std::max(submeshCount(), firstSubmesh + other.submeshCount()));
   for (int submesh = 0; submesh < other.submeshCount(); ++submesh) {
+    std::vector<int>& into = submeshes_.at(firstSubmesh + submesh);
+    MakeRoom(into, into.size() + other.submeshes_[submesh].size());
     ForEachTriangle(other.submeshes_[submesh], added, [&](int a, int b, int c) {
       for (int corner : {a, mirrors ? c : b, mirrors ? b : c})
         submeshes_.at(firstSubmesh + submesh).push_back(count + corner);

@@ -26,7 +26,8 @@ class EnabledList {
 
  private:
   static std::vector<Ref<T>>& Members() {
-    static std::vector<Ref<T>> members;
+    // Never destroyed: members leave it as the scene ends, also at exit.
+    static auto& members = *new std::vector<Ref<T>>;
     return members;
   }
 };
