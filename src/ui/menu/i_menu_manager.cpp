@@ -16,6 +16,7 @@
 #include "ui/menu/menu_manager_settings.h"
 #include "ui/menu/ui_panel_game_over.h"
 #include "ui/menu/ui_panel_success.h"
+#include "ui/progression/ammunition_panel.h"
 #include "ui/rewards/ui_confettis.h"
 
 namespace zeppit {
@@ -57,6 +58,7 @@ void IMenuManager::Describe(Type<IMenuManager>& type) {
       .Field("uiPanelSuccess", &M::uiPanelSuccess)
       .Field("uiPanelGameOver", &M::uiPanelGameOver)
       .Field("canvas", &M::canvas)
+      .Field("panelMunition", &M::panelMunition)
       .Field("menuManagerCanvasGroup", &M::menuManagerCanvasGroup)
       .Field("gameModeSelectionCanvasGroup", &M::gameModeSelectionCanvasGroup)
       .Field("textDiamond", &M::textDiamond)
@@ -168,6 +170,18 @@ void IMenuManager::InitUIPool() {
 
 void IMenuManager::DespawnUIPool() {
   if (canSpawnTextScoreInGameUIPrefab) textScoreInGameUIPrefab->DespawnAll();
+}
+
+void IMenuManager::InitMunitionPanel(int count) {
+  if (instance && instance->panelMunition) instance->panelMunition->Init(count);
+}
+
+void IMenuManager::UseOneMunition() {
+  if (instance && instance->panelMunition) instance->panelMunition->DOUseOneMunition();
+}
+
+bool IMenuManager::CanUseMunition() {
+  return instance && instance->panelMunition && instance->panelMunition->canUseMunition();
 }
 
 Ref<ITextScoreInGame> IMenuManager::SpawnTextInGameUI(const std::string& text, Vector3 screenPosition) {

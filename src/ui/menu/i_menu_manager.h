@@ -13,6 +13,7 @@ namespace zeppit {
 class ContinueScreen;
 class ITextScoreInGame;
 class MenuManagerSettings;
+class PanelMunition;
 class SavePositionAwakeAndResetOnEnable;
 class UIConfettis;
 class UIPanelGameOver;
@@ -30,6 +31,10 @@ class IMenuManager : public Component {
 
   /// `screenPosition` is the world position of the text's anchor.
   static Ref<ITextScoreInGame> SpawnTextInGameUI(const std::string& text, Vector3 screenPosition);
+  /// The ammunition row of the HUD, for games that shoot; without one there is never any ammunition.
+  static void InitMunitionPanel(int count);
+  static void UseOneMunition();
+  static bool CanUseMunition();
   static void Add1Diamond() { instance->Add1Diamond_(); }
   static void OnSuccess(int level) { instance->OnSuccess_(level); }
   static void OnGameOver(int level) { instance->OnGameOver_(level); }
@@ -68,6 +73,7 @@ class IMenuManager : public Component {
   Response<int> onScoreUpdated;
   Response<int> onBestScoreUpdated;
   Ref<Canvas> canvas;
+  Ref<PanelMunition> panelMunition;
   /// The active scene's main camera.
   Ref<Camera> cam;
   Ref<Text> textComboCount;

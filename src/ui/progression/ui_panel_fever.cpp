@@ -41,6 +41,7 @@ void ButtonFever::Describe(Type<ButtonFever>& type) {
 
 Routine ButtonFever::BeforeFirstFrame() {
   SUtil::DisableCG(feverButtonCanvasGroup);
+  if (feverButtonCanvasGroup) feverButtonCanvasGroup->ignoreParents = false;
   co_return;
 }
 
@@ -71,6 +72,7 @@ void ButtonFever::Activate(Callback<> action) {
   if (feverButtonCanvasGroup) {
     // The button must stay usable while the gauge around it fades away, so it takes touches on its own.
     SUtil::EnableCG(feverButtonCanvasGroup, 0, true, true);
+    feverButtonCanvasGroup->ignoreParents = true;
     AnimateAlpha(feverButtonCanvasGroup, 1.0f, 1.0f);
   }
   ClearTriggers();
@@ -95,6 +97,7 @@ void ButtonFever::Desactivate() {
     feverButtonCanvasGroup->setAlpha(0);
     feverButtonCanvasGroup->setInteractable(false);
     feverButtonCanvasGroup->setBlocksTouches(false);
+    feverButtonCanvasGroup->ignoreParents = false;
   }
 }
 
@@ -194,7 +197,8 @@ void UIPanelFever::Add1Fever() {
   frameStamp = 10;
   currentAmount = std::max(currentAmount, settings.giveALittleBitFeverAt0);
   isEnabled = true;
-  if (container) container->Show(currentAlpha, true, true);
+  // A gauge only shows; it must not swallow touches meant for the HUD beneath it.
+  if (container) container->Show(currentAlpha, false, false);
   currentDecrementSpeed = settings.decrementalSpeed;
 }
 

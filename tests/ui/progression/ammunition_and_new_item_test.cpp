@@ -1,6 +1,7 @@
 #include "framework/values/persisted_values.h"
 #include "platform/render/label.h"
 #include "support/runtime_test.h"
+#include "ui/menu/i_menu_manager.h"
 #include "ui/progression/ammunition_panel.h"
 #include "ui/progression/new_item_popup.h"
 #include "ui/rewards/coins_3d.h"
@@ -37,6 +38,21 @@ TEST_F(Ammunition, EachShotTakesTheFirstIconAndTheLastOneTellsOnce) {
   panel->Init(0);
   panel->DOUseOneMunition();
   EXPECT_EQ(*empty, 1) << "no ammunition, no shot";
+}
+
+TEST_F(Ammunition, TheMenuManagerShootsThroughItsRow) {
+  EXPECT_FALSE(IMenuManager::CanUseMunition()) << "without a row there is no ammunition";
+  const Ref<IMenuManager> menu = Spawn("{rect: {}, components: [Canvas, MenuManager]}")->GetComponent<IMenuManager>();
+  RunFrames();
+  ASSERT_EQ(IMenuManager::instance, menu);
+  IMenuManager::UseOneMunition();
+  menu->panelMunition = panel;
+  IMenuManager::InitMunitionPanel(2);
+  EXPECT_TRUE(IMenuManager::CanUseMunition());
+  IMenuManager::UseOneMunition();
+  IMenuManager::UseOneMunition();
+  EXPECT_FALSE(IMenuManager::CanUseMunition());
+  EXPECT_EQ(*empty, 1);
 }
 
 TEST_F(Ammunition, ASecondInitStartsFromThePoolAgain) {

@@ -87,6 +87,8 @@ TEST_F(FeverGauge, FourPointsFillItAndStartTheFeverOnce) {
 TEST_F(FeverGauge, OnePointRisesPausesDrainsAndFadesAway) {
   const Ref<UIPanelFever> gauge = Make();
   gauge->Add1Fever();
+  EXPECT_TRUE(gauge->container->object()->activeSelf());
+  EXPECT_FALSE(gauge->container->canvasGroup->blocksTouches()) << "the gauge lets touches through to the HUD";
   std::vector<State> seen{gauge->STATE()};
   float highest = 0;
   for (int frame = 0; frame < 1200 && gauge->STATE() != State::IDLE; ++frame) {
@@ -130,10 +132,12 @@ TEST_F(FeverGauge, WithTheButtonOnlyThePlayerStartsTheFever) {
   EXPECT_EQ(Alpha(gauge), 0) << "the gauge fades out around the button";
   EXPECT_EQ(button->alpha(), 1);
   EXPECT_TRUE(button->interactable());
+  EXPECT_TRUE(button->ignoreParents) << "the button outlives the fading around it";
 
   gauge->buttonFever->triggerButtons[0]->Click();
   EXPECT_EQ(*triggered, 1);
   EXPECT_FALSE(button->interactable());
+  EXPECT_FALSE(button->ignoreParents);
   gauge->buttonFever->triggerButtons[0]->Click();
   EXPECT_EQ(*triggered, 1) << "the button lets go of the fever once pressed";
 }
