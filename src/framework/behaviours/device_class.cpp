@@ -86,7 +86,7 @@ Routine AspectRatioUtilityTrigger::Hold() {
 void AspectRatioUtilityTrigger::StartAspectRatioUtility() {
   SUtil::enableAspectRatioUtility = true;
   // Everything goes, kept objects too, so that the game starts over as it does at launch.
-  const std::vector<Transform*> roots = RootTransforms();
+  const std::vector<Transform*>& roots = RootTransforms();
   for (Transform* root : roots) {
     if (root->object()->activeSelf()) Destroy(root->object());
   }

@@ -28,7 +28,7 @@ std::string WholeDigits(double value) {
 std::string ExtensionMethodsDouble::ToShortString(double value) {
   if (!(value >= 1.0)) return "0";
   if (std::isinf(value)) return "Inf";
-  const std::string digits = WholeDigits(value);
+  std::string digits = WholeDigits(value);
   const size_t length = digits.size();
   if (length < 4) return digits;
   std::string text = digits.substr(0, 3);

@@ -309,7 +309,7 @@ bool GameManager::OnTransitionStepSuccess() {
   const int k = _currentLevelIndex;
   if (k >= static_cast<int>(_levels.size())) return false;
   currentGameLevel = level = _levels[static_cast<std::size_t>(k)];
-  if (k + 1 < static_cast<int>(_levels.size())) _levels[static_cast<std::size_t>(k + 1)]->object()->SetActive(true);
+  if (k + 1 < static_cast<int>(_levels.size())) _levels[static_cast<std::size_t>(k) + 1]->object()->SetActive(true);
   if (Rig()) {
     _changingSection = true;
     if (Flags::TRANSITIONS_ZOOM()) {

@@ -609,7 +609,7 @@ void PolygonExtrusion::CalculateAreaAndCentroid(const std::vector<Vector3>& vert
 void PolygonExtrusion::CalculateAreaAndCentroid(const std::vector<Vector2>& vertices) {
   float area = 0.0f, cx = 0.0f, cy = 0.0f;
   for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vector2 p = vertices[i], q = vertices[(i + 1) % vertices.size()];
+    const Vector2 &p = vertices[i], &q = vertices[(i + 1) % vertices.size()];
     const float c = p.x * q.y - q.x * p.y;
     area += c;
     cx += (p.x + q.x) * c;

@@ -226,7 +226,7 @@ std::shared_ptr<Sprite> DailyRewardChestHidder::GetSpriteByName(const std::strin
 std::string DailyRewardChestHidder::CaptionOf(const DailyRewardManager::myGiftInfo& gift) const {
   const int index = SpriteIndex(gift.spriteName);
   if (index < 0 || index >= static_cast<int>(names.size())) return {};
-  const std::string pattern = LHLocalizationManager::Translate(names[static_cast<size_t>(index)]);
+  std::string pattern = LHLocalizationManager::Translate(names[static_cast<size_t>(index)]);
   try {
     return FormatIndexed(pattern, gift.amout);
   } catch (const std::invalid_argument&) {

@@ -78,7 +78,7 @@ void PaintPostEffect(const Camera& camera, Batch& batch) {
   if (!effect || !effect->enabled()) return;
   constexpr int kSteps = 6;
   constexpr float kReach = 0.42f;
-  for (Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+  for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
     std::vector<BatchVertex> grid;
     std::vector<uint32_t> indices;
     for (uint32_t i = 0; i < kSteps * kSteps; ++i) {
