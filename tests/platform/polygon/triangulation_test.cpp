@@ -20,7 +20,7 @@ float ShoelaceArea(const std::vector<Vector2>& ring) {
 int Winding(const std::vector<Vector2>& ring, Vector2 p) {
   int winding = 0;
   for (size_t i = 0; i < ring.size(); ++i) {
-    const Vector2 a = ring[i], b = ring[(i + 1) % ring.size()];
+    const Vector2 &a = ring[i], &b = ring[(i + 1) % ring.size()];
     const float side = Cross(b - a, p - a);
     if (a.y <= p.y && b.y > p.y && side > 0) ++winding;
     if (a.y > p.y && b.y <= p.y && side < 0) --winding;
@@ -31,7 +31,8 @@ int Winding(const std::vector<Vector2>& ring, Vector2 p) {
 float DistanceToRing(const std::vector<Vector2>& ring, Vector2 p) {
   float least = kInfinity;
   for (size_t i = 0; i < ring.size(); ++i) {
-    const Vector2 a = ring[i], e = ring[(i + 1) % ring.size()] - a;
+    const Vector2& a = ring[i];
+    const Vector2 e = ring[(i + 1) % ring.size()] - a;
     const float t = Dot(e, e) > 0 ? std::clamp(Dot(p - a, e) / Dot(e, e), 0.0f, 1.0f) : 0.0f;
     least = std::min(least, Distance(p, a + e * t));
   }
@@ -47,7 +48,7 @@ float SmallestAngle(const Triangulation& mesh, const Triangulation::Triangle& tr
   const auto& v = mesh.vertices();
   float least = 180.0f;
   for (int i = 0; i < 3; ++i) {
-    const Vector2 corner = v[triangle.corners[i]];
+    const Vector2& corner = v[triangle.corners[i]];
     least =
         std::min(least, Angle(v[triangle.corners[(i + 1) % 3]] - corner, v[triangle.corners[(i + 2) % 3]] - corner));
   }
