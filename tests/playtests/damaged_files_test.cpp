@@ -28,7 +28,8 @@ std::vector<Damage> Damages(std::string wrongTypes, std::string extremes) {
        [](const std::string& text) {
          std::string garbled = text;
          for (std::size_t i = 0; i < garbled.size(); i += 3) garbled[i] = static_cast<char>(0x80 + i % 127);
-         return garbled + std::string("\0\xff\xfe{[", 6);
+         // Nuls, bytes that are never UTF-8, and brackets left open.
+         return garbled + std::string("\0\xff\xfe{[\0", 6);
        }},
       {"of the wrong types", [wrongTypes](const std::string&) { return wrongTypes; }},
       {"holding extreme numbers", [extremes](const std::string&) { return extremes; }},
