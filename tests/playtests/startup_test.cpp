@@ -175,6 +175,21 @@ TEST_F(Startup, AGameSceneOpenedDirectlyStartsOverFromTheLoadingScene) {
   EXPECT_TRUE(manager()->gameHasStarted());
 }
 
+/// The shipped game, opened at its placeholder scene.
+class PlaceholderScene : public Playtest {
+ protected:
+  PlaceholderScene() : Playtest({}, 5) {}
+};
+
+TEST_F(PlaceholderScene, SendsTheGameBackToItsFirstSceneAndOnToALevel) {
+  std::vector<int> scenes;
+  Scenes::loaded().Subscribe(nullptr, [&](int scene) { scenes.push_back(scene); });
+  Do("until phase waiting 20\nclick Play\nwin\nadvance");
+  ASSERT_GE(scenes.size(), 5u);
+  EXPECT_THAT(std::vector(scenes.begin(), scenes.begin() + 5), ElementsAre(5, 0, 1, 2, 3));
+  EXPECT_EQ(CurrentLevel::Get(), 2);
+}
+
 using Loader = RuntimeTest;
 
 TEST_F(Loader, StillReportsWhenTheRegionalStartUpOutlastsIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -17,6 +18,11 @@ namespace fs = std::filesystem;
 constexpr std::string_view kYaml = ".yaml";
 
 using AssetLoader = std::function<std::shared_ptr<Asset>(const std::string&)>;
+using AssetList = std::vector<std::shared_ptr<Asset>>;
+
+/// How many levels that code loads, and no content names, stay built at once; older ones are built again when asked.
+/// A round of play takes up to four.
+constexpr size_t kKeptLevels = 8;
 
 struct File {
   fs::path location;
@@ -31,7 +37,14 @@ struct Library {
   std::map<int, Ref<SceneObject>> scenes;
   std::map<std::string, Ref<SceneObject>> templates;
   std::map<std::string, std::shared_ptr<Asset>> assets;
-  std::vector<std::shared_ptr<Asset>> unnamedAssets;
+  /// The assets written in place in what lasts for the run: named assets, scenes and templates other than levels.
+  AssetList unnamedAssets;
+  /// Where an asset written in place goes while something is built.
+  std::vector<AssetList*> collecting;
+  /// Templates that content names, which last for the run.
+  std::set<std::string, std::less<>> namedByContent;
+  /// The levels that only code has asked for, the least recently asked first.
+  std::deque<std::string> levelsOfCode;
   std::map<std::type_index, AssetLoader> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> loaded;
 };
@@ -65,6 +78,37 @@ std::string PathOf(const std::string& file, std::string_view prefix) {
 
 std::string LastStep(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+/// Sends the assets written in place to `into` while it lives.
+class Collecting {
+ public:
+  explicit Collecting(AssetList& into) { TheLibrary().collecting.push_back(&into); }
+  ~Collecting() { TheLibrary().collecting.pop_back(); }
+  Collecting(const Collecting&) = delete;
+  Collecting& operator=(const Collecting&) = delete;
+};
+
+void ShareKeep(SceneObject& object, const std::shared_ptr<const void>& keep) {
+  object.shareKeep(keep);
+  for (Transform* child : object.transform()->childList()) ShareKeep(*child->object(), keep);
+}
+
+/// Lets go of the levels that code asked for longest ago, with their parsed files. What was made from them keeps the
+/// assets written in them.
+void ForgetOldLevels() {
+  Library& library = TheLibrary();
+  while (library.levelsOfCode.size() > kKeptLevels) {
+    const std::string path = std::move(library.levelsOfCode.front());
+    library.levelsOfCode.pop_front();
+    const auto found = library.templates.find(path);
+    if (found == library.templates.end()) continue;
+    const Ref<SceneObject> tree = found->second;
+    library.templates.erase(found);
+    if (tree) DestroyNow(tree);
+    if (const auto file = library.files.find(TemplateFile(path)); file != library.files.end())
+      file->second.parsed.reset();
+  }
+}
+
 void BuildAsset(const Node& node, std::string name, std::shared_ptr<Asset>& slot) {
   const TypedEntry entry(node);
   std::unique_ptr<Object> object = entry.type->Create();
@@ -96,16 +140,37 @@ Asset* FindAsset(const std::string& path) {
   if (const auto found = assets.find(path); found != assets.end() && found->second) return found->second.get();
   const Node* node = FindAssetNode(path);
   if (!node) return nullptr;
+  const Collecting into(TheLibrary().unnamedAssets);
   BuildAsset(*node, LastStep(path), assets[path]);
   return assets[path].get();
 }
 
-SceneObject* FindTemplate(const std::string& path) {
+SceneObject* FindTemplate(const std::string& path, Asker asker) {
   const std::string file = TemplateFile(path);
   if (file.empty()) return nullptr;
-  Ref<SceneObject>& slot = TheLibrary().templates[path];
-  if (!slot) BuildTemplate(file, slot);
-  return slot;
+  Library& library = TheLibrary();
+  if (asker == Asker::Content && library.namedByContent.insert(path).second) std::erase(library.levelsOfCode, path);
+  // A level of code's is built again when asked for after others; content may hold what it names, so that lasts.
+  const bool forgettable = path.starts_with("levels/") && !library.namedByContent.contains(path);
+  Ref<SceneObject>& slot = library.templates[path];
+  if (!slot && !forgettable) {
+    const Collecting into(library.unnamedAssets);
+    BuildTemplate(file, slot);
+  } else if (!slot) {
+    auto written = std::make_shared<AssetList>();
+    {
+      const Collecting into(*written);
+      BuildTemplate(file, slot);
+    }
+    ShareKeep(*slot, written);
+  }
+  SceneObject* found = slot;
+  if (forgettable) {
+    std::erase(library.levelsOfCode, path);
+    library.levelsOfCode.push_back(path);
+    ForgetOldLevels();
+  }
+  return found;
 }
 
 Asset* LoadWithLoader(const std::string& path, const Wanted& wanted) {
@@ -128,12 +193,12 @@ std::string TemplateFile(std::string_view path) {
   return TheLibrary().files.contains(file) ? file : "";
 }
 
-Object* FindContent(const std::string& path, const Wanted& wanted) {
+Object* FindContent(const std::string& path, const Wanted& wanted, Asker asker) {
   // An asset and a template may share a path; the wanted type tells them apart.
   Asset* asset = FindAsset(path);
   if (asset && wanted.matches(asset)) return asset;
   if (Asset* loaded = LoadWithLoader(path, wanted)) return loaded;
-  if (SceneObject* object = FindTemplate(path)) return object;
+  if (SceneObject* object = FindTemplate(path, asker)) return object;
   return asset;
 }
 
@@ -149,20 +214,24 @@ std::vector<std::string> ContentPaths() {
 Asset* BuildUnnamedAsset(const Node& node) {
   std::shared_ptr<Asset> asset;
   BuildAsset(node, node.key, asset);
-  return TheLibrary().unnamedAssets.emplace_back(std::move(asset)).get();
+  Library& library = TheLibrary();
+  AssetList& into = library.collecting.empty() ? library.unnamedAssets : *library.collecting.back();
+  return into.emplace_back(std::move(asset)).get();
 }
 
 const std::map<int, std::string>& SceneFolders() { return TheLibrary().sceneFolders; }
 
 const SceneObject& LoadScene(int index) {
   Ref<SceneObject>& slot = TheLibrary().scenes[index];
-  if (!slot) BuildScene(YamlFiles(SceneFolders().at(index)), slot);
+  if (slot) return *slot;
+  const Collecting into(TheLibrary().unnamedAssets);
+  BuildScene(YamlFiles(SceneFolders().at(index)), slot);
   return *slot;
 }
 
 Object* detail::FindResource(std::string_view path, const Wanted& wanted) {
   for (const std::string& full : {std::string(path), "resources/" + std::string(path)}) {
-    if (Object* found = PickWanted(FindContent(full, wanted), wanted)) return found;
+    if (Object* found = PickWanted(FindContent(full, wanted, Asker::Code), wanted)) return found;
   }
   return nullptr;
 }
@@ -174,7 +243,7 @@ std::vector<Object*> detail::FindResources(std::string_view folder, const Wanted
   std::vector<Object*> all;
   for (const std::string& path : std::set(paths.begin(), paths.end())) {
     if (!path.starts_with("resources/" + prefix) && (prefix.empty() || !path.starts_with(prefix))) continue;
-    if (Object* found = PickWanted(FindContent(path, wanted), wanted)) all.push_back(found);
+    if (Object* found = PickWanted(FindContent(path, wanted, Asker::Code), wanted)) all.push_back(found);
   }
   return all;
 }
@@ -260,7 +329,7 @@ std::vector<std::string> Check() {
   for (const std::string& file : YamlFiles("")) attempt([&] { Parse(file); });
   for (const std::string& file : YamlFiles("assets")) attempt([&] { AddAssetPaths(file, assets); });
   for (const std::string& path : assets) attempt([&] { FindAsset(path); });
-  for (const std::string& path : TemplatePaths()) attempt([&] { FindTemplate(path); });
+  for (const std::string& path : TemplatePaths()) attempt([&] { FindTemplate(path, Asker::Code); });
   for (const auto& [index, folder] : SceneFolders()) attempt([&] { LoadScene(index); });
   return {problems.begin(), problems.end()};
 }

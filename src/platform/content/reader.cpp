@@ -104,7 +104,7 @@ Object* ContentReader::Resolve(const Node& node, const Wanted& wanted) {
   } else {
     const size_t hash = node.AsText().find('#');
     const std::string path = node.text.substr(0, hash);
-    target = path.find_first_of(".~/") == 0 ? FindInTree(path, node) : FindContent(path, wanted);
+    target = path.find_first_of(".~/") == 0 ? FindInTree(path, node) : FindContent(path, wanted, Asker::Content);
     if (!target) node.FailUnknown(detail::NameOfType(*wanted.type) + " at", path, ContentPaths());
     if (hash != std::string::npos) target = PickByTypeName(*target, std::string_view(node.text).substr(hash + 1), node);
   }

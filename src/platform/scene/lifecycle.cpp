@@ -115,6 +115,7 @@ std::vector<SceneObject*> Lifecycle::Copy(std::span<Transform* const> originals,
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
     copy->activeSelf_ = source->activeSelf_;
+    copy->keep_ = source->keep_;
     from.typeInfo()->Copy(copy->transform_, &from, map);
     map.copies[source->id()] = copy;
     map.copies[from.id()] = copy->transform_;

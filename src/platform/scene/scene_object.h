@@ -42,6 +42,10 @@ class SceneObject final : public SceneMember {
   /// The live list, the transform first, for walks that add and destroy nothing.
   const std::vector<Component*>& componentList() const { return components_; }
 
+  /// Shares what must outlive the template it was made from, such as the assets written in that template: a copy
+  /// shares it too, so it lasts as long as the last object made from the template.
+  void shareKeep(std::shared_ptr<const void> keep) { keep_ = std::move(keep); }
+
  private:
   friend class Lifecycle;
   friend class SceneMember;
@@ -50,6 +54,7 @@ class SceneObject final : public SceneMember {
   std::string name_;
   std::string tag_;
   std::vector<Component*> components_;
+  std::shared_ptr<const void> keep_;
   Transform* transform_ = nullptr;
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -22,7 +22,7 @@ bool Flag(const std::string& pointer, bool fallback = false);
 /// The calls that the game has made to either SDK. Only the latest `kCapacity` are kept.
 namespace platform::SdkJournal {
 
-inline constexpr size_t kCapacity = 4096;
+inline constexpr size_t kCapacity = 1024;
 
 struct Call {
   std::string name;

@@ -128,6 +128,40 @@ TEST_F(Authoring, AssetsAreFoundByPathOrFolderAndLoadedOnceForTheWholeRun) {
   EXPECT_EQ(spaced->enablings, 1) << "not again at each scene load";
 }
 
+TEST_F(Authoring, LevelsThatOnlyCodeAsksForAreLetGoAndWhatWasMadeFromThemKeepsItsAssets) {
+  for (int level = 0; level < 12; ++level) {
+    Content::AddFile(fmt::format("levels/L{}.yaml", level),
+                     fmt::format("components: [{{Gadget: {{ledger: {{Ledger: {{total: {}}}}}}}}}]", level));
+  }
+  Content::AddFile("templates/Holder.yaml", "components: [{Gadget: {spare: levels/L11}}]");
+  const auto level = [](int number) { return LoadResource<Gadget>(fmt::format("levels/L{}", number)); };
+
+  const Ref<Gadget> first = level(0);
+  const Ref<Gadget> named = LoadResource<Gadget>("Holder")->spare;
+  const Ref<Gadget> copy = Instantiate(first);
+  const Ref<Ledger> written = first->ledger;
+  std::vector<Ref<Gadget>> built(9);
+  for (int number = 1; number <= 8; ++number) built[number] = level(number);
+  EXPECT_FALSE(first) << "nine levels asked for by code: the first is let go";
+  EXPECT_TRUE(level(11) == named) << "what content names lasts";
+  ASSERT_TRUE(written) << "the copy still holds the asset written in its level";
+  EXPECT_EQ(copy->ledger, written);
+
+  level(2);
+  const Ref<Gadget> again = level(0);
+  EXPECT_FALSE(again == first);
+  EXPECT_EQ(again->ledger->total, 0) << "built again from its file";
+  level(9);
+  EXPECT_THAT((std::vector<bool>{!!built[1], !!built[2], !!built[3], !!built[4]}),
+              ElementsAre(false, true, false, true))
+      << "the least recently asked for go first";
+
+  Destroy(copy->object());
+  RunFrames(1);
+  EXPECT_FALSE(written) << "gone with the last object made from its level";
+  EXPECT_EQ(LoadResource<Gadget>("Holder")->spare, named);
+}
+
 TEST_F(Authoring, ResponsesChooseOverloadsAndTakeConstants) {
   const auto gadget = Spawn(R"(
 components:

@@ -63,11 +63,13 @@ void BuildScene(const std::vector<std::string>& files, Ref<SceneObject>& slot);
 
 /// The file of the template at that path; empty when there is none.
 std::string TemplateFile(std::string_view path);
+/// Who asks for content: other content holds what it names for the run; code may only hold it for a while.
+enum class Asker { Content, Code };
 /// The asset or the template at exactly that path; `wanted` only chooses among the loaders.
-Object* FindContent(const std::string& path, const Wanted& wanted);
+Object* FindContent(const std::string& path, const Wanted& wanted, Asker asker);
 /// The paths of all assets, templates, pictures and sounds.
 std::vector<std::string> ContentPaths();
-/// Builds an asset that was written in place, and keeps it for the run.
+/// Builds an asset that was written in place, and keeps it as long as what it was written in.
 Asset* BuildUnnamedAsset(const Node& node);
 /// The target itself if it is of the wanted type, else its first such component.
 Object* PickWanted(Object* target, const Wanted& wanted);
