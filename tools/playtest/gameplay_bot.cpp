@@ -92,22 +92,30 @@ int StillNeeded(const RopeBase& lock) {
   return needed;
 }
 
-/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge or a crate.
-bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f) {
+/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge, a crate, or (unless
+/// `pastStuckBalloons`) a balloon that is stuck itself and has paid nothing.
+bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f, bool pastStuckBalloons = false) {
   constexpr int kBlocking = 1 << 14 | 1 << 17;  // walls and crates
-  constexpr int kSeen = kBlocking | 1 << 13 | 1 << 15 | 1 << 18;
+  constexpr int kBalloons = 1 << 13;
+  constexpr int kSeen = kBlocking | kBalloons | 1 << 15 | 1 << 18;
   for (const float dx : {-halfWidth, 0.0f, halfWidth}) {
     const std::optional<RayHit2D> hit = Physics2D::Raycast(Vector2(world) + Vector2{dx, 0}, {0, 1}, 40.0f, kSeen);
-    if (hit && hit->collider && (1 << hit->collider->object()->layer() & kBlocking)) return false;
+    if (!hit || !hit->collider) continue;
+    const int layer = 1 << hit->collider->object()->layer();
+    if (layer & kBlocking) return false;
+    if (layer & kBalloons && !pastStuckBalloons && IsTouchTheRopeMode()) {
+      const Ref<Balloon> above = hit->collider->GetInParents<Balloon>(Inactive::Include);
+      if (above && !above->hasTouchedTheRope && !IsOnItsWay(*above)) return false;
+    }
   }
   return true;
 }
 
 /// The widest of `kHalfWidths` that a balloon let go there may have and still rise clear.
-float ClearHalfWidth(Vector3 world) {
+float ClearHalfWidth(Vector3 world, bool pastStuckBalloons) {
   float clear = 0.0f;
   for (const float half : kHalfWidths) {
-    if (!HasClearWayUp(world, half)) break;
+    if (!HasClearWayUp(world, half, pastStuckBalloons)) break;
     clear = half;
   }
   return clear;
@@ -192,7 +200,7 @@ class Bot {
   /// The screen points of the section's lower half where a touch would spawn a balloon with a clear way up, best
   /// first: away from the enemies, with room and a lane wide enough for a balloon worth `wanted` (when it is above 0),
   /// then near the lock, then low.
-  std::vector<Vector2> SpawnPoints(int wanted) const {
+  std::vector<Vector2> SpawnPoints(int wanted, bool pastStuckBalloons) const {
     const Ref<RopeBase> lock = CurrentLock();
     const Ref<BalloonManager> balloons = BalloonManager::instance;
     if (!lock || !balloons) return {};
@@ -207,12 +215,14 @@ class Bot {
       for (float x = 0.15f; x <= 0.85f; x += 0.05f) {
         const Vector2 point{x, y};
         const std::optional<Vector3> world = balloons->SpawnPointAt(ToScreenPixels(point));
-        if (!world || !HasClearWayUp(*world)) continue;
+        if (!world || !HasClearWayUp(*world, 0.45f, pastStuckBalloons)) continue;
         const float safety = std::min(DistanceToNearestEnemy(*world), kSafeDistance);
         if (safety < kNearestEnemy) continue;
-        float score = safety - 2.0f * std::abs(x - lockX);
+        float score = 2.0f * safety - 2.0f * std::abs(x - lockX);
         // A balloon cut short by a crowd or a narrow lane spends a move for little.
-        if (wanted > 0) score += 2.0f * std::min({RoomAround(*world), ClearHalfWidth(*world), HalfWidthWorth(wanted)});
+        if (wanted > 0)
+          score +=
+              2.0f * std::min({RoomAround(*world), ClearHalfWidth(*world, pastStuckBalloons), HalfWidthWorth(wanted)});
         candidates.push_back({score, static_cast<int>(candidates.size()), point});
       }
     }
@@ -237,7 +247,11 @@ class Bot {
     // Balloons on their way will pay what is left: a move spent now would be wasted, unless they take too long.
     const int needed = StillNeeded(*lock);
     if (needed <= 0 && played_ - releasedAt_ < kLongestArrival) return Pass(0.1);
-    const std::vector<Vector2> points = SpawnPoints(std::max(needed, lock->value));
+    const int wanted = std::max(needed, lock->value);
+    // Where stuck balloons fill every lane, one pushed in under them may still free them.
+    bool pastStuckBalloons = false;
+    std::vector<Vector2> points = SpawnPoints(wanted, pastStuckBalloons);
+    if (points.empty()) points = SpawnPoints(wanted, pastStuckBalloons = true);
     if (points.empty()) return Pass(0.1);
     // Better to let an enemy pass than to spend a move on a balloon that it will cut short.
     if (EnemyNear(points.front(), kSafeDistance) && played_ - waitedSince_ < kLongestWait) return Pass(0.1);
@@ -255,7 +269,7 @@ class Bot {
       const float radius = balloon->radius();
       if (DistanceToNearestEnemy(balloon->transform()->position()) < radius * 0.5f + kEnemyMargin) break;
       // Any wider and it would wedge in the narrowest gap on its way up.
-      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f)) break;
+      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f, pastStuckBalloons)) break;
       // A balloon that has stopped growing has no room left.
       if (radius > lastRadius + 1e-3f) {
         lastRadius = radius;
@@ -274,7 +288,7 @@ class Bot {
   /// Inflates next to an enemy, so that it pops the balloon, where one is near enough; else lets go of the smallest
   /// balloon there is. Either way the move is spent and the lock hardly worn.
   void WasteMove() {
-    const std::vector<Vector2> points = SpawnPoints(0);
+    const std::vector<Vector2> points = SpawnPoints(0, true);
     if (points.empty()) return Pass(0.1);
     const Ref<BalloonManager> manager = BalloonManager::instance;
     Vector2 chosen = points.back();
