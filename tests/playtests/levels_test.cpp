@@ -44,6 +44,28 @@ TEST_P(ShippedLevels, AreEachWonWithinThreeAttemptsAndNeverRepeatASection) {
   EXPECT_EQ(Field("faults"), 0);
 }
 
+// The colour merge raises every lock by two fifths from level 21 on, with the same moves: the balloons that merge on
+// their way up, and the ones that come to rest short of the lock, must not make the bot spend its moves for nothing.
+class ColourMergeLevels : public Playtest {};
+
+TEST_F(ColourMergeLevels, AreEachWonWithinFiveAttempts) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 91");
+  for (const char* booster : {"FREEZE", "SHRINK", "STEEL"}) Do(fmt::format("pref int RaveloBoosterTuto{} 1", booster));
+  Do(R"(sdk '{"publisher": {"records": {"ABTestList": {"MERGE_COLOR": true}}}}')");
+  for (int level = 91; level <= 93; ++level) {
+    int attempts = 0;
+    std::string error = "not played yet";
+    while (!error.empty() && attempts < 5) {
+      Do("advance");
+      ASSERT_EQ(Field("level"), level);
+      error = ErrorOf("win");
+      ++attempts;
+    }
+    EXPECT_EQ(error, "") << "level " << level << " was lost " << attempts << " times";
+  }
+  EXPECT_EQ(Field("faults"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ShippedLevels, testing::Values(Stretch{1, 40}),
                          [](const testing::TestParamInfo<Stretch>& info) {
                            return fmt::format("From{}To{}", info.param.first, info.param.last);

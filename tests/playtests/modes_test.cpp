@@ -92,6 +92,16 @@ TEST_F(SurvivalPlay, RoundsFollowOneAnotherUntilTheMovesRunOutAndHomeLeavesTheMo
   EXPECT_EQ(Field("level"), 5);
 }
 
+// No survival round is ever won, so a player who presses on leaves a lost run for the level that it interrupted.
+TEST_F(SurvivalPlay, ALostRunIsLeftByPressingOn) {
+  EnterSurvival();
+  for (int tap = 0; tap < 80 && Field("phase") != "lost"; ++tap) Do("tap 0.5 0.8\nwait 0.4");
+  Do("until phase lost 5\nadvance");
+  EXPECT_FALSE(GlobalVariables::instance()->survivalModeActivation);
+  EXPECT_EQ(Field("phase"), "waiting");
+  EXPECT_EQ(Field("level"), 5);
+}
+
 TEST_F(SurvivalPlay, IsNotOfferedWithoutItsFlag) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil phase home\nwait 2\nclick PLAY\nuntil phase waiting\nwait "
      "1");

@@ -35,6 +35,12 @@ constexpr float kNearestEnemy = 2.0f;
 constexpr float kSafeDistance = 3.5f;
 /// The longest the bot waits for the enemies to move away before it spawns anyway.
 constexpr double kLongestWait = 3.0;
+/// The longest that the bot waits for released balloons to reach the lock before it spends another move.
+constexpr double kLongestArrival = 6.0;
+/// World units a second below which a released balloon has come to rest.
+constexpr float kMovingSpeed = 0.3f;
+/// Half-widths, in world units, of the lanes and of the room that the bot looks for.
+constexpr float kHalfWidths[] = {0.45f, 0.8f, 1.2f, 1.7f, 2.3f, 3.0f};
 
 /// What changes as a level is played; the bot stalls while it stays the same.
 struct Progress {
@@ -66,28 +72,70 @@ float DistanceToNearestEnemy(Vector3 world) {
   return nearest;
 }
 
+/// A released balloon that has not paid the lock is on its way while it moves, merges or grows after a merge; one that
+/// rests under a ledge or beside a saw will not arrive by itself.
+bool IsOnItsWay(const Balloon& balloon) {
+  if (balloon.isMerging || balloon.balloonIsScaling) return true;
+  return balloon.rigidbody2D && glm::length(balloon.rigidbody2D->velocity()) > kMovingSpeed;
+}
+
 /// What the lock still needs once the balloons on their way have arrived. Without touch-the-rope, a balloon pays the
 /// lock as it is let go.
 int StillNeeded(const RopeBase& lock) {
   int needed = lock.value;
   if (!IsTouchTheRopeMode()) return needed;
   for (const Ref<Balloon>& balloon : LiveBalloons()) {
-    if (balloon && !balloon->isInflating && !balloon->hasTouchedTheRope && !balloon->oldBall) {
+    if (balloon && !balloon->isInflating && !balloon->hasTouchedTheRope && !balloon->oldBall && IsOnItsWay(*balloon)) {
       needed -= balloon->balloonValue;
     }
   }
   return needed;
 }
 
-/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge or a crate.
-bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f) {
+/// Whether a balloon let go there would rise to the lock, rather than stick under a ledge, a crate, or (unless
+/// `pastStuckBalloons`) a balloon that is stuck itself and has paid nothing.
+bool HasClearWayUp(Vector3 world, float halfWidth = 0.45f, bool pastStuckBalloons = false) {
   constexpr int kBlocking = 1 << 14 | 1 << 17;  // walls and crates
-  constexpr int kSeen = kBlocking | 1 << 13 | 1 << 15 | 1 << 18;
+  constexpr int kBalloons = 1 << 13;
+  constexpr int kSeen = kBlocking | kBalloons | 1 << 15 | 1 << 18;
   for (const float dx : {-halfWidth, 0.0f, halfWidth}) {
     const std::optional<RayHit2D> hit = Physics2D::Raycast(Vector2(world) + Vector2{dx, 0}, {0, 1}, 40.0f, kSeen);
-    if (hit && hit->collider && (1 << hit->collider->object()->layer() & kBlocking)) return false;
+    if (!hit || !hit->collider) continue;
+    const int layer = 1 << hit->collider->object()->layer();
+    if (layer & kBlocking) return false;
+    if (layer & kBalloons && !pastStuckBalloons && IsTouchTheRopeMode()) {
+      const Ref<Balloon> above = hit->collider->GetInParents<Balloon>(Inactive::Include);
+      if (above && !above->hasTouchedTheRope && !IsOnItsWay(*above)) return false;
+    }
   }
   return true;
+}
+
+/// The widest of `kHalfWidths` that a balloon let go there may have and still rise clear.
+float ClearHalfWidth(Vector3 world, bool pastStuckBalloons) {
+  float clear = 0.0f;
+  for (const float half : kHalfWidths) {
+    if (!HasClearWayUp(world, half, pastStuckBalloons)) break;
+    clear = half;
+  }
+  return clear;
+}
+
+/// The widest of `kHalfWidths` that a balloon may grow to there before it touches anything.
+float RoomAround(Vector3 world) {
+  constexpr int kSolid = 1 << 13 | 1 << 14 | 1 << 15 | 1 << 17 | 1 << 18;
+  float room = 0.0f;
+  for (const float half : kHalfWidths) {
+    if (Physics2D::OverlapCircle(Vector2(world), half, kSolid)) break;
+    room = half;
+  }
+  return room;
+}
+
+/// Half the width of a balloon worth that much in the section in play.
+float HalfWidthWorth(int value) {
+  const float zoom = GameManager::instance ? GameManager::instance->GetCurrentLevelZoom() : 1.0f;
+  return 0.5f * BalloonManager::GetBalloonScale(static_cast<float>(std::max(value, 1)) / std::max(zoom, 1.0f));
 }
 
 class Bot {
@@ -149,10 +197,10 @@ class Bot {
     Pass(0.2);
   }
 
-  /// The screen points of the section's lower half where a touch would spawn a balloon, nearest the lock first.
   /// The screen points of the section's lower half where a touch would spawn a balloon with a clear way up, best
-  /// first: away from the enemies, then near the lock, then low.
-  std::vector<Vector2> SpawnPoints() const {
+  /// first: away from the enemies, with room and a lane wide enough for a balloon worth `wanted` (when it is above 0),
+  /// then near the lock, then low.
+  std::vector<Vector2> SpawnPoints(int wanted, bool pastStuckBalloons) const {
     const Ref<RopeBase> lock = CurrentLock();
     const Ref<BalloonManager> balloons = BalloonManager::instance;
     if (!lock || !balloons) return {};
@@ -167,10 +215,14 @@ class Bot {
       for (float x = 0.15f; x <= 0.85f; x += 0.05f) {
         const Vector2 point{x, y};
         const std::optional<Vector3> world = balloons->SpawnPointAt(ToScreenPixels(point));
-        if (!world || !HasClearWayUp(*world)) continue;
+        if (!world || !HasClearWayUp(*world, 0.45f, pastStuckBalloons)) continue;
         const float safety = std::min(DistanceToNearestEnemy(*world), kSafeDistance);
         if (safety < kNearestEnemy) continue;
-        const float score = safety - 2.0f * std::abs(x - lockX);
+        float score = 2.0f * safety - 2.0f * std::abs(x - lockX);
+        // A balloon cut short by a crowd or a narrow lane spends a move for little.
+        if (wanted > 0)
+          score +=
+              2.0f * std::min({RoomAround(*world), ClearHalfWidth(*world, pastStuckBalloons), HalfWidthWorth(wanted)});
         candidates.push_back({score, static_cast<int>(candidates.size()), point});
       }
     }
@@ -191,8 +243,16 @@ class Bot {
 
   void AimAndInflate() {
     const Ref<RopeBase> lock = CurrentLock();
-    const std::vector<Vector2> points = SpawnPoints();
-    if (!lock || points.empty()) return Pass(0.1);
+    if (!lock) return Pass(0.1);
+    // Balloons on their way will pay what is left: a move spent now would be wasted, unless they take too long.
+    const int needed = StillNeeded(*lock);
+    if (needed <= 0 && played_ - releasedAt_ < kLongestArrival) return Pass(0.1);
+    const int wanted = std::max(needed, lock->value);
+    // Where stuck balloons fill every lane, one pushed in under them may still free them.
+    bool pastStuckBalloons = false;
+    std::vector<Vector2> points = SpawnPoints(wanted, pastStuckBalloons);
+    if (points.empty()) points = SpawnPoints(wanted, pastStuckBalloons = true);
+    if (points.empty()) return Pass(0.1);
     // Better to let an enemy pass than to spend a move on a balloon that it will cut short.
     if (EnemyNear(points.front(), kSafeDistance) && played_ - waitedSince_ < kLongestWait) return Pass(0.1);
     waitedSince_ = played_;
@@ -209,7 +269,7 @@ class Bot {
       const float radius = balloon->radius();
       if (DistanceToNearestEnemy(balloon->transform()->position()) < radius * 0.5f + kEnemyMargin) break;
       // Any wider and it would wedge in the narrowest gap on its way up.
-      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f)) break;
+      if (!HasClearWayUp(balloon->transform()->position(), radius * 0.5f + 0.1f, pastStuckBalloons)) break;
       // A balloon that has stopped growing has no room left.
       if (radius > lastRadius + 1e-3f) {
         lastRadius = radius;
@@ -221,13 +281,14 @@ class Bot {
     }
     FingerUp(driver_);
     played_ += Driver::kFrameSeconds;
+    releasedAt_ = played_;
     Pass(0.4);
   }
 
   /// Inflates next to an enemy, so that it pops the balloon, where one is near enough; else lets go of the smallest
   /// balloon there is. Either way the move is spent and the lock hardly worn.
   void WasteMove() {
-    const std::vector<Vector2> points = SpawnPoints();
+    const std::vector<Vector2> points = SpawnPoints(0, true);
     if (points.empty()) return Pass(0.1);
     const Ref<BalloonManager> manager = BalloonManager::instance;
     Vector2 chosen = points.back();
@@ -263,6 +324,8 @@ class Bot {
   double played_ = 0;
   /// When the bot last spawned, or began to wait for the enemies to move away.
   double waitedSince_ = 0;
+  /// When the bot last let a balloon go.
+  double releasedAt_ = -kLongestArrival;
   double sinceProgress_ = 0;
   Progress lastProgress_;
 };

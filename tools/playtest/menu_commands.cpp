@@ -20,10 +20,11 @@ constexpr double kLookEvery = 0.25;
 constexpr double kOneFrame = 1.0 / 60;
 
 /// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
-/// channel's own exit dialog is left by "Stay". A daily chest comes last: a pick has no other way on, and after it the
+/// channel's own exit dialog is left by "Stay". Survival rounds go on until one is lost, so a lost survival run is left
+/// by its home button rather than tried again. A daily chest comes last: a pick has no other way on, and after it the
 /// panel offers "No thanks".
-constexpr std::array kWayOn{"Next", "Continue", "NoThanks", "Claim",   "Retry", "Cancel", "Close",
-                            "Done", "Take",     "OK",       "PLAY ON", "Stay",  "Chest"};
+constexpr std::array kWayOn{"Next",  "Continue", "NoThanks", "Claim", "SurvivalHome", "Retry", "Cancel",
+                            "Close", "Done",     "Take",     "OK",    "PLAY ON",      "Stay",  "Chest"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
