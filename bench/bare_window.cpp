@@ -147,7 +147,8 @@ int main(int count, char** arguments) {
     glUseProgram(lit);
     glBindVertexArray(arrays[0]);
     for (int i = 0; i < kSpheres; ++i) {
-      glUniform2f(sphereAt, (i % 10 - 4.5f) / 5, (i / 10 * 1.5f - 6.75f) / 8.9f);
+      const int row = i / 10, column = i % 10;
+      glUniform2f(sphereAt, (column - 4.5f) / 5, (row * 1.5f - 6.75f) / 8.9f);
       glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sphere.size() / 6));
     }
     glDisable(GL_DEPTH_TEST);
@@ -155,7 +156,8 @@ int main(int count, char** arguments) {
     glUseProgram(flat);
     glBindVertexArray(arrays[1]);
     for (int i = 0; i < kQuads; ++i) {
-      glUniform4f(quadAt, i % 10 * 54.0f / 270 - 1, i / 10 * 48.0f / 480 - 1, 32 / 270.0f, 32 / 480.0f);
+      const int row = i / 10, column = i % 10;
+      glUniform4f(quadAt, column * 54.0f / 270 - 1, row * 48.0f / 480 - 1, 32 / 270.0f, 32 / 480.0f);
       glDrawArrays(GL_TRIANGLES, 0, 6);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);

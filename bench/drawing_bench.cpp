@@ -18,8 +18,15 @@ namespace {
 constexpr int kSpheres = 100;
 constexpr int kQuads = 200;
 
-Vector3 SpherePlace(int i) { return {i % 10 - 4.5f, i / 10 * 1.5f - 6.75f, 0}; }
-Rect QuadPlace(int i) { return {i % 10 * 54.0f, i / 10 * 48.0f, 32, 32}; }
+// Both stand in rows of ten.
+Vector3 SpherePlace(int i) {
+  const int row = i / 10, column = i % 10;
+  return {column - 4.5f, row * 1.5f - 6.75f, 0};
+}
+Rect QuadPlace(int i) {
+  const int row = i / 10, column = i % 10;
+  return {column * 54.0f, row * 48.0f, 32, 32};
+}
 
 GLuint BareProgram() {
   const std::pair<GLenum, const char*> kStages[] = {

@@ -16,7 +16,9 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr std::array<Rect, 3> kWalls{{{-11, -1, 22, 1}, {-11, 0, 1, 60}, {10, 0, 1, 60}}};
 
 Vector2 StartOf(int circle) {
-  return {(circle % 18) * 1.05f - 9.2f + (circle / 18 % 2) * 0.4f, 0.6f + circle / 18 * 1.05f};
+  // Rows of 18, every other one shifted by a little under half a place.
+  const int row = circle / 18, column = circle % 18;
+  return {column * 1.05f - 9.2f + (row % 2) * 0.4f, 0.6f + row * 1.05f};
 }
 
 struct StayCounter : Component, ContactListener2D {

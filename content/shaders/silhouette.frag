@@ -1,4 +1,4 @@
-uniform vec4 uColor;
+flat in vec4 vColor;
 out vec4 oColor;
 
-void main() { oColor = vec4(uColor.rgb * uColor.a, uColor.a); }
+void main() { oColor = vec4(vColor.rgb * vColor.a, vColor.a); }

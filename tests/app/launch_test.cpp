@@ -69,12 +69,12 @@ TEST_F(Launch, HelpListsEveryOptionOfEachProgram) {
 
 TEST_F(Launch, BrokenContentIsNamedByFileAndLine) {
   const TemporaryFolder overlay;
-  ReplaceFile(overlay.path() / "templates/Kite.yaml", "name: Kite\nlayer: 1\nname: Again\n");
+  ASSERT_FALSE(ReplaceFile(overlay.path() / "templates/Kite.yaml", "name: Kite\nlayer: 1\nname: Again\n"));
   ExpectRefusal({"--content", overlay.path(), "--data-dir", saves.path()}, 1, "templates/Kite.yaml:3");
 }
 
 TEST_F(Launch, AnUnusableDataFolderIsRefused) {
-  ReplaceFile(saves.path() / "file", "");
+  ASSERT_FALSE(ReplaceFile(saves.path() / "file", ""));
   ExpectRefusal({"--data-dir", saves.path() / "file/saves"}, 1, "Cannot keep saves in");
 }
 
@@ -123,7 +123,8 @@ TEST_F(Launch, AKillInTheMiddleOfSavingLosesNothingThatWasSaved) {
 
 TEST_F(Launch, AFaultMakesTheExitStatusOne) {
   const TemporaryFolder overlay;
-  ReplaceFile(overlay.path() / "scenes/90_bare/kite.yaml", "name: Kite\ncomponents:\n  - NoSuchThing: {}\n");
+  ASSERT_FALSE(
+      ReplaceFile(overlay.path() / "scenes/90_bare/kite.yaml", "name: Kite\ncomponents:\n  - NoSuchThing: {}\n"));
   GameProcess game({"--content", overlay.path(), "--scene", "90"});
   game.Run("wait 0.1");
   EXPECT_EQ(game.Finish(), 1);

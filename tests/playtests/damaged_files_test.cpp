@@ -28,7 +28,8 @@ std::vector<Damage> Damages(std::string wrongTypes, std::string extremes) {
        [](const std::string& text) {
          std::string garbled = text;
          for (std::size_t i = 0; i < garbled.size(); i += 3) garbled[i] = static_cast<char>(0x80 + i % 127);
-         return garbled + std::string("\0\xff\xfe{[", 6);
+         // Nuls, bytes that are never UTF-8, and brackets left open.
+         return garbled + std::string("\0\xff\xfe{[\0", 6);
        }},
       {"of the wrong types", [wrongTypes](const std::string&) { return wrongTypes; }},
       {"holding extreme numbers", [extremes](const std::string&) { return extremes; }},
@@ -43,7 +44,8 @@ const fs::path& SoundSaves() {
     game.Do("advance\nwin\nadvance\nwin\nadvance\npause");
     // The daily chests write their grid once the home screen shows them; one of that form stands in.
     if (!exists(folder.path() / "GameSaveData.txt")) {
-      ReplaceFile(folder.path() / "GameSaveData.txt", R"({"datas":"50,coin!0#1|1,freeze!1#0|2,shrink!2#0"})");
+      EXPECT_FALSE(
+          ReplaceFile(folder.path() / "GameSaveData.txt", R"({"datas":"50,coin!0#1|1,freeze!1#0|2,shrink!2#0"})"));
     }
     return game.Finish() == 0;
   }();
@@ -57,8 +59,8 @@ std::string PlayWithDamaged(const std::string& file, const Damage& damage) {
   fs::copy(SoundSaves(), saves.path(), fs::copy_options::recursive);
   const std::string sound = ReadFile(saves.path() / file).value_or("");
   EXPECT_FALSE(sound.empty()) << file << " was never saved";
-  ReplaceFile(saves.path() / file, damage.apply(sound));
-  ReplaceFile(saves.path() / (file + ".previous"), damage.apply(sound));
+  EXPECT_FALSE(ReplaceFile(saves.path() / file, damage.apply(sound)));
+  EXPECT_FALSE(ReplaceFile(saves.path() / (file + ".previous"), damage.apply(sound)));
 
   GameProcess game({"--data-dir", saves.path()});
   const nlohmann::json played = game.Run("advance");
@@ -110,7 +112,7 @@ TEST(DamagedSdkAnswers, PlayOrRefuseInOneSentenceNamingTheFile) {
        Damages(R"({"publisher": {"video": 3, "records": []}, "regional": {"interstitials": {"a": 1}}})",
                R"({"publisher": {"records": {"ABTestList": {"SAGA_MAP": 1e308, "_name": -1e308}}},
                    "regional": {"switches": {"vlogo": 1e308}}})")) {
-    ReplaceFile(file, damage.apply(sound));
+    ASSERT_FALSE(ReplaceFile(file, damage.apply(sound)));
     GameProcess game({"--sdk", file});
     game.Send("advance");
     if (const std::optional<std::string> played = game.ReadLine()) {
@@ -132,7 +134,7 @@ TEST(DamagedChannelFile, TheGameStartsWithTheDefaultConfigurationAndPlays) {
        Damages(R"({"configs": [{"channel": 5, "skipAd": "yes", "initCoin": "many"}, 3]})",
                R"({"configs": [{"channel": "def", "initCoin": 2147483647, "initGems": -2147483648}]})")) {
     const TemporaryFolder overlay;
-    ReplaceFile(overlay.path() / "mygameconfig.json", damage.apply(sound));
+    ASSERT_FALSE(ReplaceFile(overlay.path() / "mygameconfig.json", damage.apply(sound)));
     GameProcess game({"--content", overlay.path()});
     game.Do("advance\nwin");
     EXPECT_GE(game.Do("state")["coins"].get<int>(), 0) << damage.name;

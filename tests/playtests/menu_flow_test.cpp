@@ -7,7 +7,6 @@ namespace zeppit {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 class MenuFlow : public MenuPlaytest {
  protected:

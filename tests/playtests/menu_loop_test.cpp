@@ -89,7 +89,7 @@ TEST_F(MenuLoop, SmokeGoesRoundEveryScreenTwiceWithTheWalletExact) {
     }
     Ads("success");
     const std::string video = TapOn("ClaimVideo");
-    Do(video + "\n" + video);
+    Do(fmt::format("{}\n{}", video, video));
     ASSERT_TRUE(driver().WaitUntil([&] { return Wallet() != wallet; }, 10));
     wallet += 5 * 3;
     EXPECT_EQ(Wallet(), wallet);
@@ -116,7 +116,7 @@ TEST_F(MenuLoop, SmokeGoesRoundEveryScreenTwiceWithTheWalletExact) {
     Do("click Close");
     Await("Skip");
     const std::string skip = TapOn("Skip");
-    Do(skip + "\n" + skip);
+    Do(fmt::format("{}\n{}", skip, skip));
     ExpectLevel(++current);
     EXPECT_EQ(Wallet(), wallet);
 

@@ -232,7 +232,7 @@ TEST_F(SdkPlaytest, TheCrossPromotionBoxStandsOverTheMapPageOnly) {
 TEST_F(SdkPlaytest, TheLaunchCallsTheSdkInOrderAndHeedsTheAnswersFile) {
   const TemporaryFolder folder;
   options.sdkFile = folder.path() / "answers.json";
-  ReplaceFile(options.sdkFile, R"({"regional": {"channel": "oppo"}})");
+  ASSERT_FALSE(ReplaceFile(options.sdkFile, R"({"regional": {"channel": "oppo"}})"));
   nlohmann::json calls = Do("wait 3\ncalls")["calls"];
   ASSERT_GE(calls.size(), 4u);
   calls.erase(calls.begin() + 4, calls.end());

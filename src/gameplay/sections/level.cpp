@@ -246,7 +246,9 @@ int Level::GetLevelLoops() const {
     const int frequency = manager->levelBonusFrequency ? manager->levelBonusFrequency->value : 0;
     if (bonuses == 0) return 0;
     if (boss) {
-      loops = ratio * ((level - tutorials - 1) / bonuses);
+      // Whole rounds of the bonus levels: the division is meant to drop the remainder.
+      const int rounds = (level - tutorials - 1) / bonuses;
+      loops = ratio * rounds;
     } else if (frequency != 0) {
       loops = ratio * (static_cast<double>(level) / frequency / (bonuses + 1));
     }
@@ -256,7 +258,8 @@ int Level::GetLevelLoops() const {
     loops = ratio * (level - tutorials) / regulars;
   } else {
     const int index = GameManager::instance ? GameManager::instance->GetLevelIndex(this) : 0;
-    loops = ratio * ((std::max(1, multiplier) * (level - 1) - multiplier + index) / regulars);
+    const int rounds = (std::max(1, multiplier) * (level - 1) - multiplier + index) / regulars;
+    loops = ratio * rounds;
   }
   // Early levels can work out below zero, which would take every wall and enemy with a minimum away.
   return std::max(0, static_cast<int>(std::trunc(loops)));

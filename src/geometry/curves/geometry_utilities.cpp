@@ -40,7 +40,7 @@ bool IsPointInsideCountour(std::span<const Vector2> contour, Vector2 point) {
   if (contour.size() < 3) return false;
   bool inside = false;
   for (size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++) {
-    const Vector2 a = contour[i], b = contour[j];
+    const Vector2 &a = contour[i], &b = contour[j];
     if ((a.x < point.x) != (point.x <= b.x)) continue;
     const Vector2 l = a.x < b.x ? a : b, r = a.x < b.x ? b : a;
     if ((r.x - l.x) * (point.y - l.y) < (point.x - l.x) * (r.y - l.y)) inside = !inside;

@@ -112,13 +112,8 @@ void Leaderboard::SetNextButtonActive(bool isActive, int delay) {
 
 Routine Leaderboard::SetNextButtonActiveAsync(bool isActive, int delay) {
   _btnCancelSource = Cancellation();
-  if (delay > 0) {
-    try {
-      co_await Milliseconds(delay).Unless(_btnCancelSource);
-    } catch (const Cancelled&) {
-      // A cancelled wait only ends early.
-    }
-  }
+  // A cancellation only ends the wait early: the button is set all the same.
+  if (delay > 0) co_await Milliseconds(delay).ShortenedBy(_btnCancelSource);
   SetNextButtonActive(isActive);
 }
 

@@ -178,7 +178,10 @@ Asset* LoadWithLoader(const std::string& path, const Wanted& wanted) {
   const auto loader = library.loaders.find(*wanted.type);
   if (loader == library.loaders.end()) return nullptr;
   std::shared_ptr<Asset>& slot = library.loaded[{*wanted.type, path}];
-  if (!slot && (slot = loader->second(path))) slot->setName(LastStep(path));
+  if (!slot) {
+    slot = loader->second(path);
+    if (slot) slot->setName(LastStep(path));
+  }
   return slot.get();
 }
 

@@ -141,9 +141,9 @@ Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
 
 Vector3 EulerAngles(Quaternion rotation) {
   const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-  const Precise right = axes[0];
-  const Precise up = axes[1];
-  const Precise forward = axes[2];
+  const Precise& right = axes[0];
+  const Precise& up = axes[1];
+  const Precise& forward = axes[2];
   const double level = std::hypot(forward.x, forward.z);
   const float pitch = ToWholeTurn(std::atan2(-forward.y, level));
   // Looking straight up or down, y and z turn about the same line: y takes all of it.

@@ -23,6 +23,9 @@ constexpr double kScale = 100000.0;
 // Finer than these, refining only feeds rounding errors.
 constexpr float kLeastArea = 1e-4f;
 constexpr float kLeastEdge = 0.01f;
+// Splitting for angles much above this feeds itself: each split leaves new thin triangles, and the mesh runs to its
+// cap on added points, leaving slivers far thinner than those it set out to mend. Larger angles aim for this one.
+constexpr float kMostReachableAngle = 33.0f;
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -552,7 +555,9 @@ void Triangulation::Build(const std::vector<std::array<Vector2, 2>>& constraints
 
   if (quality && !border_.empty()) {
     const int cap = 20000 + 20 * static_cast<int>(order.size());
-    Refinement refinement{surface,  quality, labelOf, [this](Vector2 point) { return RegionAt(point); },
+    TriangleQuality reachable = *quality;
+    reachable.minimumAngle = std::min(reachable.minimumAngle, kMostReachableAngle);
+    Refinement refinement{surface,  &reachable, labelOf, [this](Vector2 point) { return RegionAt(point); },
                           &border_, 8L * cap};
     gts_delaunay_conform(surface, cap, Encroaches, nullptr);
     gts_delaunay_refine(surface, cap, Encroaches, nullptr, Cost, &refinement);

@@ -50,7 +50,8 @@ struct CandidateTriangle {
 
 /// The limits of a quality triangulation. A limit of 0 is none.
 struct TriangleQuality {
-  /// Degrees. Above 30 the refinement may go on for ever, so it is held to a number of added points anyway.
+  /// Degrees. No refinement reaches much above 33, so a larger angle is taken as 33; since some outlines keep even
+  /// that from ending, a refinement is held to a number of added points anyway.
   float minimumAngle = 0.0f;
   float maximumArea = 0.0f;
   /// Each marked region's own `maximumArea` holds in it too.

@@ -12,10 +12,16 @@ Wait Wait::Unless(const Cancellation& cancellation) const {
   return wait;
 }
 
+Wait Wait::ShortenedBy(const Cancellation& cancellation) const {
+  Wait wait = Unless(cancellation);
+  wait.throwsWhenCancelled = false;
+  return wait;
+}
+
 bool Wait::await_ready() const { return (cancelled && *cancelled) || (kind == Kind::Condition && condition()); }
 
 void Wait::await_resume() const {
-  if (cancelled && *cancelled) throw Cancelled{};
+  if (throwsWhenCancelled && cancelled && *cancelled) throw Cancelled{};
 }
 
 Wait NextFrame() { return {}; }

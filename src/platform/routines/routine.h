@@ -31,6 +31,8 @@ struct [[nodiscard]] Wait {
 
   /// The same wait, but it throws `Cancelled` once `cancellation` is cancelled.
   Wait Unless(const Cancellation& cancellation) const;
+  /// The same wait, but it ends early, and the routine goes on, once `cancellation` is cancelled.
+  Wait ShortenedBy(const Cancellation& cancellation) const;
 
   bool await_ready() const;
   template <class Promise>
@@ -44,6 +46,7 @@ struct [[nodiscard]] Wait {
   double seconds = 0.0;
   std::function<bool()> condition;
   std::shared_ptr<bool> cancelled;
+  bool throwsWhenCancelled = true;
 };
 
 /// Resumes in the next frame, after every component's `EachFrame`.

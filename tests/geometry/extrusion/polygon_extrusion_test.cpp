@@ -9,8 +9,6 @@
 namespace zeppit {
 namespace {
 
-using testing::ElementsAre;
-
 class Extrusion : public CurveTest {
  protected:
   PolygonExtrusion& Polygon(std::vector<Vector3> outside, std::vector<std::vector<Vector3>> holes = {}) {

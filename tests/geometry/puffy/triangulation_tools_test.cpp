@@ -23,7 +23,7 @@ TEST_F(TriangulationTools, GivesEachCornerOneVertexAtItsHeight) {
   EXPECT_EQ(vertices.size(), 16u);
   float area = 0.0f;
   for (size_t i = 0; i < indices.size(); i += 3) {
-    const Vector3 a = vertices[indices[i]], b = vertices[indices[i + 1]], c = vertices[indices[i + 2]];
+    const Vector3 &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
     area -= Cross(ToVector2(b - a), ToVector2(c - a)) / 2.0f;  // Corners 2, 1, 0: clockwise.
   }
   EXPECT_NEAR(area, 500.0f - 36.0f, 1e-2f);

@@ -85,7 +85,7 @@ class DailyTwoDays : public testing::TestWithParam<const char*> {
   }
   std::string Defaults() const {
     const fs::path file = saves.path().parent_path() / (saves.path().filename().string() + "-sdk.json");
-    ReplaceFile(file, R"({"publisher": {"records": {"ABTestList": null}}})");
+    EXPECT_FALSE(ReplaceFile(file, R"({"publisher": {"records": {"ABTestList": null}}})"));
     return file;
   }
   bool InALevel() const { return std::string(GetParam()) == "defaults"; }

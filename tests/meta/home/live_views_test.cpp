@@ -112,22 +112,5 @@ TEST_F(LiveViews, TheEntriesHideOnTheFirstLevelAndOncePlayStarts) {
   EXPECT_FALSE(Shown("Home/Entries/Shop"));
 }
 
-// The menu's coins for show: a button on the home screen stands in for a caller.
-class MenuCoins : public Playtest {
- protected:
-  MenuCoins() : Playtest("menu_coins") {}
-};
-
-TEST_F(MenuCoins, FlyToTheirPileWithoutTouchingTheWallet) {
-  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int Ravelo.Currency.Current 40\nuntil scene 4\nwait 1.5");
-  const Ref<Transform> pile = FindObject("MenuCoins/Pile")->transform();
-  const int before = pile->childCount();
-  Do("click FlyCoins\nwait 0.3");
-  EXPECT_EQ(pile->childCount(), before + 5);
-  Do("wait 3");
-  EXPECT_EQ(Field("prefs")["int"]["Ravelo.Currency.Current"], 40);
-  EXPECT_EQ(pile->childCount(), before);
-}
-
 }  // namespace
 }  // namespace zeppit

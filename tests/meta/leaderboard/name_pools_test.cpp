@@ -10,7 +10,6 @@
 namespace zeppit {
 namespace {
 
-using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
 using testing::Not;

@@ -23,7 +23,7 @@ HttpRequest Finished(HttpRequest request) {
 class WebRequests : public testing::Test {
  protected:
   WebRequests() {
-    ReplaceFile(folder.path() / "a secret.txt", "hush");
+    EXPECT_FALSE(ReplaceFile(folder.path() / "a secret.txt", "hush"));
     const auto echo = [](const Request& asked, Response& answer) {
       answer.set_header("X-Heard", asked.method + " " + asked.get_header_value("Content-Type"));
       answer.set_content(asked.body, "text/plain");

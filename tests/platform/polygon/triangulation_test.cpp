@@ -20,7 +20,7 @@ float ShoelaceArea(const std::vector<Vector2>& ring) {
 int Winding(const std::vector<Vector2>& ring, Vector2 p) {
   int winding = 0;
   for (size_t i = 0; i < ring.size(); ++i) {
-    const Vector2 a = ring[i], b = ring[(i + 1) % ring.size()];
+    const Vector2 &a = ring[i], &b = ring[(i + 1) % ring.size()];
     const float side = Cross(b - a, p - a);
     if (a.y <= p.y && b.y > p.y && side > 0) ++winding;
     if (a.y > p.y && b.y <= p.y && side < 0) --winding;
@@ -31,7 +31,8 @@ int Winding(const std::vector<Vector2>& ring, Vector2 p) {
 float DistanceToRing(const std::vector<Vector2>& ring, Vector2 p) {
   float least = kInfinity;
   for (size_t i = 0; i < ring.size(); ++i) {
-    const Vector2 a = ring[i], e = ring[(i + 1) % ring.size()] - a;
+    const Vector2& a = ring[i];
+    const Vector2 e = ring[(i + 1) % ring.size()] - a;
     const float t = Dot(e, e) > 0 ? std::clamp(Dot(p - a, e) / Dot(e, e), 0.0f, 1.0f) : 0.0f;
     least = std::min(least, Distance(p, a + e * t));
   }
@@ -47,7 +48,7 @@ float SmallestAngle(const Triangulation& mesh, const Triangulation::Triangle& tr
   const auto& v = mesh.vertices();
   float least = 180.0f;
   for (int i = 0; i < 3; ++i) {
-    const Vector2 corner = v[triangle.corners[i]];
+    const Vector2& corner = v[triangle.corners[i]];
     least =
         std::min(least, Angle(v[triangle.corners[(i + 1) % 3]] - corner, v[triangle.corners[(i + 2) % 3]] - corner));
   }
@@ -128,7 +129,7 @@ TEST(Triangulation, SplitsWhatItsTestAsksAndStopsAtItsBounds) {
     EXPECT_LE(Cross(v[b] - v[a], v[c] - v[a]) / 2.0f, 0.05f + 1e-4f);
   }
 
-  // An angle no refinement can reach ends at the cap on added points, or at the least edge.
+  // An angle no refinement can reach still gives the whole mesh.
   const TriangleQuality impossible{.minimumAngle = 40};
   const Triangulation capped = Triangulation::Triangulate(input, &impossible);
   ExpectWellFormed(capped, "forty degrees");
@@ -244,6 +245,25 @@ TEST(Triangulation, LabelledRingsPartTheMeshIntoRegionsOfTheirOwnFineness) {
   const Triangulation plain = Triangulation::Triangulate(unmarked, &quality);
   ExpectWellFormed(plain, "unmarked");
   EXPECT_TRUE(std::ranges::all_of(plain.triangles(), [](const auto& triangle) { return triangle.region == 0; }));
+}
+
+TEST(Triangulation, AnAngleBeyondReachGivesTheMeshOfTheMostItCanReach) {
+  PolygonInput input;
+  input.AddContour(Ring(1.0f, 60), true);
+  input.AddContour(Ring(3.0f, 90));
+  // Chasing such an angle would split on to the cap on added points, and leave more thin triangles, not fewer.
+  for (const float goal : {40.0f, 60.0f}) {
+    const TriangleQuality quality{.minimumAngle = goal};
+    const Triangulation mesh = Triangulation::Triangulate(input, &quality);
+    const std::string label = fmt::format("{} degrees", goal);
+    ExpectWellFormed(mesh, label);
+    EXPECT_NEAR(mesh.Area(), ShoelaceArea(Ring(3.0f, 90)) - ShoelaceArea(Ring(1.0f, 60)), 1e-2f) << label;
+    EXPECT_LT(mesh.vertices().size(), 2000u) << label;
+    const auto thin = std::ranges::count_if(
+        mesh.triangles(), [&](const auto& triangle) { return SmallestAngle(mesh, triangle) < 33.0f - 0.01f; });
+    // Only the odd face by the border, whose split would land off the mesh, is left thinner.
+    EXPECT_LE(thin, std::ssize(mesh.triangles()) / 100) << label;
+  }
 }
 
 TEST(Triangulation, LoosePointsFillTheirHull) {

@@ -99,6 +99,39 @@ TEST_F(DrawingTest, ShadowsFallOnceOnTheWallAndCanBeSwitchedOff) {
   }
 }
 
+TEST_F(DrawingTest, LikeBallsShareADrawButEachKeepsItsOwnPlaceColourAndShadow) {
+  FlatCamera();
+  Spawn("components: [{Light: {shadow: {color: '#00000080', offset: [40, 0]}}}]");
+  Show("position: [0, 0, 60], scale: 900", "mesh: quad, material: {Material: {shader: backdrop}}");
+  struct Ball {
+    float x, radius;
+    Color outline;
+  };
+  const Ball balls[] = {{-200, 40, kRed}, {-70, 40, kGreen}, {70, 45, kBlue}};
+  std::vector<Ref<MeshRenderer>> shown;
+  for (const Ball& ball : balls) {
+    shown.push_back(Show(fmt::format("position: [{}, 0], scale: {}", ball.x, 2 * ball.radius),
+                         fmt::format("mesh: sphere, material: {{Material: {{_Outline: 10, _outlineColor: '#{}'}}}}",
+                                     ToHtmlRgba(ball.outline))));
+  }
+  Show("position: [210, 0], scale: 60", "mesh: cube");
+  const Bitmap picture = Graphics::Screenshot();
+  const int calls = Graphics::statistics().drawCalls;
+  for (const Ball& ball : balls) {
+    const int x = RoundToInt(ball.x), r = RoundToInt(ball.radius);
+    EXPECT_THAT(At(picture, x, r + 2), Looks(ball.outline)) << x;  // the line is 5 pixels wide
+    EXPECT_THAT(At(picture, x, -r - 2), Looks(ball.outline)) << x;
+    EXPECT_THAT(At(picture, x + r + 10, 0), Looks(kGray)) << x;  // shifted by 16 to 20 pixels
+    EXPECT_THAT(At(picture, x - r - 10, 0), Looks(kWhite)) << x;
+  }
+  EXPECT_THAT(At(picture, 210, 32), Looks(kInk));
+  EXPECT_THAT(At(picture, 210 + 40, 0), Looks(kGray));
+  // The outlines of the balls take one call, and so do their shadows: a ball less is a surface less.
+  DestroyNow(shown[1]->object());
+  Graphics::Screenshot();
+  EXPECT_EQ(Graphics::statistics().drawCalls, calls - 1);
+}
+
 TEST_F(DrawingTest, SeeThroughThingsBlendInOrderUnderTheOverlayAndTheCover) {
   FlatCamera();
   const std::string unlit =

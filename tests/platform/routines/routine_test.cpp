@@ -69,11 +69,15 @@ TEST_F(Routines, AFinalStepRunsOnCancelAndWhenTheOwnerGoes) {
   const Cancellation cancellation;
   StartTask(probe, WithFinalStep(NoteAfter(Seconds(9).Unless(cancellation), "never"), "cancelled"));
   StartTask(probe, WithFinalStep(WhenAll(NoteAfter(NextFrame(), "quick"), NoteAfter(Seconds(1), "slow")), "released"));
+  // A shortened wait goes on to what follows it instead.
+  StartTask(probe, WithFinalStep(NoteAfter(Seconds(9).ShortenedBy(cancellation), "cut short"), "after"));
   cancellation.Cancel();
-  RunFrames(5);
+  RunFrames(1);
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.cancelled", "A.quick", "A.cut short", "A.after"));
+  RunFrames(4);
   DestroyNow(probe);
   RunSeconds(2);
-  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.cancelled", "A.quick", "A.disabled", "A.destroyed", "A.released"));
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("A.disabled", "A.destroyed", "A.released"));
 }
 
 TEST_F(Routines, CanBeSteppedByHandAndPassOnWhatANestedOneThrows) {

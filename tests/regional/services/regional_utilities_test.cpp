@@ -33,8 +33,8 @@ class RegionalUtilities : public RuntimeTest {
 
 TEST_F(RegionalUtilities, TheWordListSkipsCommentsAndMatchesPiecesWithoutBlanks) {
   std::filesystem::create_directories(overlay.path() / "text");
-  ReplaceFile(overlay.path() / "text" / "ForbiddenWords.txt",
-              "-- 坏词、comment\n\nbad word\u3001Ogre\nx y z\u3001\u3001\n");
+  ASSERT_FALSE(ReplaceFile(overlay.path() / "text" / "ForbiddenWords.txt",
+                           "-- 坏词、comment\n\nbad word\u3001Ogre\nx y z\u3001\u3001\n"));
   Content::Open({SourceFolder() / "content", overlay.path()});
   const std::vector<std::pair<std::string, bool>> cases = {
       {"", false},      {"comment", false},  {"坏词", false}, {"a badword b", true}, {"BAD  WORD", true},

@@ -135,7 +135,7 @@ TEST_F(Downloads, AFileResumesFromItsLengthWhateverTheServerDoes) {
       {"", "/cut", "abcde", "GET /cut bytes=0-26", 0},
   };
   for (const Case& c : cases) {
-    ReplaceFile(file, c.start);
+    ASSERT_FALSE(ReplaceFile(file, c.start));
     completions = 0;
     Fetch(c.path);
     EXPECT_EQ(Saved(), c.saved) << c.path;
@@ -148,7 +148,7 @@ TEST_F(Downloads, AFileResumesFromItsLengthWhateverTheServerDoes) {
 }
 
 TEST_F(Downloads, ACompleteFileNeedsNoRequestAndAMissingLengthNoFile) {
-  ReplaceFile(file, std::string(kLetters) + "!");
+  ASSERT_FALSE(ReplaceFile(file, std::string(kLetters) + "!"));
   Fetch("/letters");
   EXPECT_EQ(completions, 1);
   EXPECT_THAT(Heard(), testing::ElementsAre("HEAD /letters "));

@@ -22,7 +22,7 @@ class RegionalStartUp : public RuntimeTest {
   RegionalStartUp() { Content::Open({SourceFolder() / "content", overlay.path()}); }
 
   void Launch(std::string_view channel, std::string_view configuration) {
-    ReplaceFile(overlay.path() / "mygameconfig.json", configuration);
+    ASSERT_FALSE(ReplaceFile(overlay.path() / "mygameconfig.json", configuration));
     AnswerRegional("channel", channel);
     GameCtrl::inst()->LoadGame({nullptr, [this] { ++completions; }});
     EXPECT_EQ(completions, 0);

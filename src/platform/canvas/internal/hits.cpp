@@ -82,7 +82,7 @@ std::optional<Vector2> CanvasInput::ReachablePoint(const SceneObject& object) {
   const std::optional<Rect> shown = rect && enabled() ? ShownRect(*rect) : std::nullopt;
   if (!shown) return std::nullopt;
   for (const Vector2& fraction : kTries) {
-    const Vector2 point = shown->min() + shown->size() * fraction;
+    Vector2 point = shown->min() + shown->size() * fraction;
     if (PressTarget(point) == &object) return point;
   }
   return std::nullopt;

@@ -274,10 +274,28 @@ void MeshBuffers::Draw(int submesh) const {
   DrawTriangles(submeshStarts_.at(submesh), submeshStarts_.at(submesh + 1) - submeshStarts_[submesh]);
 }
 
-void DrawTriangles(size_t firstIndex, size_t indexCount) {
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+void MeshBuffers::DrawCopies(int submesh, GLuint copies, size_t offset, size_t stride, size_t count) const {
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, copies);
+  const GLuint end = kFirstCopyInput + stride / sizeof(Vector4);
+  for (GLuint input = kFirstCopyInput; input < end; ++input) {
+    Attribute(input, 4, GL_FLOAT, stride, offset + (input - kFirstCopyInput) * sizeof(Vector4));
+    glVertexAttribDivisor(input, 1);
+  }
+  DrawTriangles(submeshStarts_.at(submesh), submeshStarts_.at(submesh + 1) - submeshStarts_[submesh], count);
+  // The mesh's other shaders read nothing there.
+  for (GLuint input = kFirstCopyInput; input < end; ++input) glDisableVertexAttribArray(input);
+}
+
+void DrawTriangles(size_t firstIndex, size_t indexCount, size_t copies) {
+  const auto* first = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+  if (copies == 1) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first);
+  } else {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first, copies);
+  }
   ++Graphics::statistics().drawCalls;
-  Graphics::statistics().triangles += indexCount / 3;
+  Graphics::statistics().triangles += indexCount / 3 * copies;
 }
 
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {

@@ -108,8 +108,14 @@ class MeshBuffers {
  public:
   explicit MeshBuffers(const Mesh& mesh);
 
+  /// The first of the inputs that each copy drawn by DrawCopies has of its own.
+  static constexpr GLuint kFirstCopyInput = 5;
+
   bool alive() const { return layout_.alive(); }
   void Draw(int submesh) const;
+  /// Draws `count` copies in order. Each takes `stride` bytes of floats from `copies`, from `offset` on, which reach
+  /// its shader as vectors of four from input kFirstCopyInput on.
+  void DrawCopies(int submesh, GLuint copies, size_t offset, size_t stride, size_t count) const;
 
  private:
   Name layout_{Name::Kind::VertexArray};
@@ -118,8 +124,8 @@ class MeshBuffers {
   std::vector<size_t> submeshStarts_;  // with the end of the last
 };
 
-/// Draws from the bound vertex array's 32-bit indices, and counts it in the frame's statistics.
-void DrawTriangles(size_t firstIndex, size_t indexCount);
+/// Draws from the bound vertex array's 32-bit indices, `copies` times, and counts it in the frame's statistics.
+void DrawTriangles(size_t firstIndex, size_t indexCount, size_t copies = 1);
 /// Describes one attribute of the bound vertex buffer; bytes are read as 0 to 1.
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -153,15 +153,18 @@ float MeshPainter::OutlinePixels() const {
   return Clamp(Get<float>("_Outline") * view_.referencePixel, 0.0f, radiusInPixels_ * 0.25f);
 }
 
-void MeshPainter::PaintOutline() const {
+std::optional<Silhouette> MeshPainter::Outline() const {
   const auto special = Get<Color>("_outlineColor");
   const Color color = special == kClear ? Get<Color>("_OutlineColor") : special;
-  if (OutlinePixels() < 0.05f || color.a <= 0) return;
+  if (OutlinePixels() < 0.05f || color.a <= 0) return {};
   static const Mesh& kRim = *new Mesh(MakeRim(1));
   const std::optional<Matrix4> rim = BallRimToView();
   const Mesh& form = rim ? kRim.FormFor(radiusInPixels_, Quality::settings().meshDetail) : Form(*solid_.mesh);
-  Cull(rim ? GL_NONE : GL_FRONT, mirrored_);
-  PaintSilhouette(form, rim.value_or(toView_), color, OutlinePixels(), kZero2);
+  return MakeSilhouette(form, rim.value_or(toView_), rim ? GL_NONE : GL_FRONT, color, OutlinePixels(), kZero2);
+}
+
+void MeshPainter::PaintOutline() const {
+  if (const std::optional<Silhouette> outline = Outline()) PaintSilhouettes({&*outline, 1});
 }
 
 /// Places the unit circle where the eye's rays graze a ball. None for any other shape, a squashed ball or one very
@@ -180,29 +183,54 @@ std::optional<Matrix4> MeshPainter::BallRimToView() const {
                            Vector3(radius * std::sqrt(1 - nearness * nearness)));
 }
 
-void MeshPainter::PaintShadow(const Light::Shadow& shadow) const {
+Silhouette MeshPainter::Shadow(const Light::Shadow& shadow) const {
   // A small thing keeps its shadow close, or the two would part.
   const Vector2 shift = ClampLength(shadow.offset * view_.referencePixel, radiusInPixels_ * 0.4f);
   const Color color = WithAlpha(shadow.color, shadow.color.a * Clamp01(Get<Color>("_Color").a));
-  Cull(solid_.material->doubleSided ? GL_NONE : GL_BACK, mirrored_);
   // The shadow is drawn as large as the thing, but blurred by nothing, so it allows itself a coarser form sooner.
-  PaintSilhouette(Form(*solid_.mesh, 0.5f), toView_, color, OutlinePixels() / 2, shift);
+  return MakeSilhouette(Form(*solid_.mesh, 0.5f), toView_, solid_.material->doubleSided ? GL_NONE : GL_BACK, color,
+                        OutlinePixels() / 2, shift);
 }
 
-void MeshPainter::PaintSilhouette(const Mesh& form, const Matrix4& toView, Color color, float grow,
-                                  Vector2 shift) const {
-  const Program& program = Program::Use("silhouette");
+Silhouette MeshPainter::MakeSilhouette(const Mesh& form, const Matrix4& toView, GLenum cull, Color color, float grow,
+                                       Vector2 shift) const {
   const Vector2 clipPerPixel = 2.0f / view_.pixels;
-  program.Set("uToClip", view_.projection * toView);
-  program.Set("uNormalToView", NormalMatrix(toView));
+  const Vector4 growAndShift(grow * clipPerPixel, shift * clipPerPixel);
   glm::mat3 turn(toView);
   for (int axis = 0; axis < 3; ++axis) turn[axis] = Normalized(turn[axis]);
-  program.Set("uTurnToView", turn);
-  program.Set("uGrowAndShift", Vector4(grow * clipPerPixel, shift * clipPerPixel));
-  program.Set("uPushBack", 2 * grow * depthPerPixel_);
-  program.Set("uColor", color);
-  gl::Switch(GL_BLEND, color.a < 1);
-  form.buffers().Draw(solid_.submesh);
+  const glm::mat3 normalToView = NormalMatrix(toView);
+  Silhouette silhouette{&form, solid_.submesh, cull, mirrored_, {view_.projection * toView, {}, {}, color}};
+  for (int axis = 0; axis < 3; ++axis) {
+    silhouette.copy.normalToView[axis] = Vector4(normalToView[axis], growAndShift[axis]);
+    silhouette.copy.turnToView[axis] = Vector4(turn[axis], 0);
+  }
+  silhouette.copy.turnToView[0].w = growAndShift.w;
+  silhouette.copy.turnToView[1].w = 2 * grow * depthPerPixel_;
+  return silhouette;
+}
+
+void PaintSilhouettes(std::span<const Silhouette> silhouettes) {
+  if (silhouettes.empty()) return;
+  static auto& copies = *new std::vector<Silhouette::Copy>;
+  copies.clear();
+  for (const Silhouette& silhouette : silhouettes) copies.push_back(silhouette.copy);
+  static auto& buffer = *new std::unique_ptr<gl::Name>;
+  if (!buffer || !buffer->alive()) buffer = std::make_unique<gl::Name>(gl::Name::Kind::Buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, *buffer);
+  glBufferData(GL_ARRAY_BUFFER, std::span(copies).size_bytes(), copies.data(), GL_STREAM_DRAW);
+  Program::Use("silhouette");
+  const auto alike = [](const Silhouette& a, const Silhouette& b) {
+    return a.form == b.form && a.submesh == b.submesh && a.cull == b.cull && a.mirrored == b.mirrored &&
+           (a.copy.color.a < 1) == (b.copy.color.a < 1);
+  };
+  for (size_t first = 0, end = 0; first < silhouettes.size(); first = end) {
+    const Silhouette& run = silhouettes[first];
+    for (end = first + 1; end < silhouettes.size() && alike(run, silhouettes[end]);) ++end;
+    Cull(run.cull, run.mirrored);
+    gl::Switch(GL_BLEND, run.copy.color.a < 1);
+    run.form->buffers().DrawCopies(run.submesh, *buffer, first * sizeof(Silhouette::Copy), sizeof(Silhouette::Copy),
+                                   end - first);
+  }
 }
 
 }  // namespace platform

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
+#include <GLES3/gl3.h>
+
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
@@ -24,6 +29,26 @@ struct View {
 /// Pixels to one of the 1080×1920 reference screen's, on a screen of this size.
 float ReferencePixel(Vector2 screen);
 
+/// A mesh's shape grown and shifted on the screen in one colour: an outline or a shadow.
+struct Silhouette {
+  /// What the shader takes for each copy, in the order of its inputs.
+  struct Copy {
+    Matrix4 toClip;
+    glm::mat3x4 normalToView;  // the fourth row: the growth across and up, and the shift across, in clip units
+    glm::mat3x4 turnToView;    // the fourth row: the shift up, and the push back
+    Color color;
+  };
+
+  const Mesh* form = nullptr;
+  int submesh = 0;
+  GLenum cull = GL_NONE;
+  bool mirrored = false;
+  Copy copy;
+};
+
+/// Draws them in order, like ones that come together (one form, drawn the same way) in a single call.
+void PaintSilhouettes(std::span<const Silhouette> silhouettes);
+
 /// One submesh, ready to be drawn in its three coats. Each sets its own program, culling and blending, and leaves
 /// depth and stencil to the pass.
 class MeshPainter {
@@ -36,8 +61,10 @@ class MeshPainter {
   bool castsShadow() const { return solid_.castsShadow && Get<float>("_Wall") <= 0; }
 
   void PaintSurface() const;
+  /// None where the line would not show.
+  std::optional<Silhouette> Outline() const;
   void PaintOutline() const;
-  void PaintShadow(const Light::Shadow& shadow) const;
+  Silhouette Shadow(const Light::Shadow& shadow) const;
 
  private:
   template <class T>
@@ -53,7 +80,8 @@ class MeshPainter {
   const Mesh& Form(const Mesh& mesh, float share = 1) const;
   Vector4 StripePlane() const;
   std::optional<Matrix4> BallRimToView() const;
-  void PaintSilhouette(const Mesh& form, const Matrix4& toView, Color color, float grow, Vector2 shift) const;
+  Silhouette MakeSilhouette(const Mesh& form, const Matrix4& toView, GLenum cull, Color color, float grow,
+                            Vector2 shift) const;
 
   const DrawList::Solid& solid_;
   const View& view_;

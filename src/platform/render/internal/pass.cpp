@@ -67,7 +67,11 @@ void DrawSolids(std::vector<Step*>& solids) {
     }
   }
   Mark(kShadowless);
-  for (const Step* step : solids) step->mesh->PaintOutline();
+  std::vector<Silhouette> outlines;
+  for (const Step* step : solids) {
+    if (std::optional<Silhouette> outline = step->mesh->Outline()) outlines.push_back(*outline);
+  }
+  PaintSilhouettes(outlines);
 }
 
 void DrawShadows(const std::vector<Step>& steps, float farthest) {
@@ -77,11 +81,13 @@ void DrawShadows(const std::vector<Step>& steps, float farthest) {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  std::vector<Silhouette> shadows;
   for (const Step& step : steps) {
     if (step.mesh && step.mesh->castsShadow() && step.item->order.distance <= farthest) {
-      step.mesh->PaintShadow(light ? light->shadow : Light::Shadow{});
+      shadows.push_back(step.mesh->Shadow(light ? light->shadow : Light::Shadow{}));
     }
   }
+  PaintSilhouettes(shadows);
 }
 
 /// The surface marks its own pixels with `mark`, so that the outline behind it does not show through.
