@@ -187,7 +187,7 @@ Silhouette MeshPainter::Shadow(const Light::Shadow& shadow) const {
   // A small thing keeps its shadow close, or the two would part.
   const Vector2 shift = ClampLength(shadow.offset * view_.referencePixel, radiusInPixels_ * 0.4f);
   const Color color = WithAlpha(shadow.color, shadow.color.a * Clamp01(Get<Color>("_Color").a));
-  // The shadow is drawn as large as the thing, but blurred by nothing, so it allows itself a coarser form sooner.
+  // A shadow is flat, with no shading to show its facets, so it may take a coarser form sooner.
   return MakeSilhouette(Form(*solid_.mesh, 0.5f), toView_, solid_.material->doubleSided ? GL_NONE : GL_BACK, color,
                         OutlinePixels() / 2, shift);
 }
