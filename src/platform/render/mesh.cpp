@@ -1,17 +1,23 @@
 #include "platform/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/internal/gl.h"
 #include "platform/render/internal/welding.h"
+#include "platform/render/mesh_shapes.h"
 
 namespace platform {
 namespace {
 
-/// A coarser form, and the radius in pixels under which its facets cannot be seen.
-struct Coarseness {
-  float detail;
+/// The coarser forms of a round shape, as shares of its detail, coarsest first.
+constexpr float kSteps[] = {0.34f, 0.45f, 0.6f, 0.8f};
+/// The finest step the quality level allows up to a radius in pixels (times its detail); above them, the full form.
+struct Allowed {
   float upToPixels;
+  size_t finest;
 };
-constexpr Coarseness kCoarseness[] = {{0.34f, 15}, {0.6f, 46}};
+constexpr Allowed kAllowed[] = {{15, 0}, {46, 2}};
 
 /// Normalised, however small the mesh is.
 Vector3 Direction(Vector3 v) {
@@ -60,6 +66,7 @@ Mesh::Mesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
 void Mesh::Changed() {
   ballRadius_ = 0;
   makeCoarser_ = nullptr;
+  rounds_ = {};
   coarser_ = {};
   buffers_.reset();
 }
@@ -198,17 +205,32 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement, int firstSubmesh)
   RecalculateBounds();
 }
 
-const Mesh& Mesh::FormFor(float pixels) const {
-  for (size_t i = 0; makeCoarser_ && i < std::size(kCoarseness); ++i) {
-    if (pixels > kCoarseness[i].upToPixels) continue;
-    if (!coarser_[i]) coarser_[i] = std::make_shared<Mesh>(makeCoarser_(kCoarseness[i].detail));
-    return *coarser_[i];
-  }
-  return *this;
+const Mesh& Mesh::FormFor(float pixels, float detail, float pixelsPerUnit) const {
+  if (!makeCoarser_) return *this;
+  // The finest form allowed: the facets of a coarser one do not show at this size and quality.
+  const auto allowed =
+      std::ranges::find_if(kAllowed, [&](const Allowed& step) { return pixels * detail <= step.upToPixels; });
+  const size_t finest = allowed == std::end(kAllowed) ? std::size(kSteps) : allowed->finest;
+  if (pixelsPerUnit <= 0)
+    pixelsPerUnit =
+        pixels / std::max(std::max({bounds_.extents().x, bounds_.extents().y, bounds_.extents().z}), 1e-12f);
+  // A circle of r pixels drawn with n sides strays from the true round by r (1 - cos(pi / n)) at the middle of a side.
+  const auto keepsRound = [&](float share) {
+    return !rounds_.empty() && std::ranges::all_of(rounds_, [&](const Round& round) {
+      const int sides = MeshShapes::StepsAt(round.sides, share);
+      return round.radius * pixelsPerUnit * (1 - std::cos(kPi / static_cast<float>(sides))) <= 0.5f;
+    });
+  };
+  size_t chosen = 0;
+  while (chosen < finest && !keepsRound(kSteps[chosen])) ++chosen;
+  if (chosen == std::size(kSteps)) return *this;
+  if (!coarser_[chosen]) coarser_[chosen] = std::make_shared<Mesh>(makeCoarser_(kSteps[chosen]));
+  return *coarser_[chosen];
 }
 
-void Mesh::setCoarserForms(std::function<Mesh(float)> make) {
+void Mesh::setCoarserForms(std::function<Mesh(float)> make, std::vector<Round> rounds) {
   makeCoarser_ = std::move(make);
+  rounds_ = std::move(rounds);
   coarser_ = {};
 }
 

@@ -66,10 +66,18 @@ class Mesh : public Asset {
   /// Adds a placed copy of `other`, its submesh n going into `firstSubmesh` + n.
   void Append(const Mesh& other, const Matrix4& placement = Matrix4(1.0f), int firstSubmesh = 0);
 
-  /// The form to draw when the mesh's radius covers so many pixels: a coarser one, where it has any.
-  const Mesh& FormFor(float pixels) const;
-  /// Tells how to make this shape at a share of its detail. Any change to the mesh forgets it.
-  void setCoarserForms(std::function<Mesh(float detail)> make);
+  /// A round outline in the shape: its radius in the mesh's units, and its sides in a full turn at full detail.
+  struct Round {
+    float radius;
+    int sides;
+  };
+  /// The form to draw when the mesh's radius covers so many pixels and one unit of it `pixelsPerUnit` (along its most
+  /// stretched axis; 0 takes it from the radius). Under a `detail` of 1 the finest form allowed is coarser; of what
+  /// that allows, the coarsest form whose rounds all keep within half a pixel of their true outline.
+  const Mesh& FormFor(float pixels, float detail = 1, float pixelsPerUnit = 0) const;
+  /// Tells how to make this shape at a share of its detail, and what is round in it. Any change to the mesh forgets
+  /// both.
+  void setCoarserForms(std::function<Mesh(float detail)> make, std::vector<Round> rounds = {});
   /// Above 0 when the mesh is just a ball round the origin, whose outline is far cheaper to draw. Any change forgets
   /// it.
   float ballRadius() const { return ballRadius_; }
@@ -89,7 +97,8 @@ class Mesh : public Asset {
   Bounds bounds_;
   float ballRadius_ = 0;
   std::function<Mesh(float)> makeCoarser_;
-  mutable std::array<std::shared_ptr<Mesh>, 2> coarser_;
+  std::vector<Round> rounds_;
+  mutable std::array<std::shared_ptr<Mesh>, 4> coarser_;
   mutable std::shared_ptr<gl::MeshBuffers> buffers_;
 };
 

@@ -107,12 +107,57 @@ std::vector<Vector2> RoundedProfile(const std::vector<Vector2>& profile, float r
   return rounded;
 }
 
+int FullSteps(const Recipe& recipe, int usual) { return std::max(3, recipe.segments.value_or(usual)); }
+
+/// The round outlines of a shape and its parts, which tell how coarse a form may be drawn at a size.
+void CollectRounds(const Recipe& recipe, float scale, std::vector<Mesh::Round>& rounds) {
+  scale *= std::max({std::abs(recipe.scale.x), std::abs(recipe.scale.y), std::abs(recipe.scale.z)});
+  const float radius = recipe.radius.value_or(kUsualRadius) * scale;
+  const auto add = [&](float reach, int usual) { rounds.push_back({reach, FullSteps(recipe, usual)}); };
+  switch (recipe.shape) {
+    case Shape::Box:
+      if (recipe.bevel > 0 || recipe.round > 0) add(std::max(recipe.bevel, recipe.round) * scale, 24);
+      break;
+    case Shape::Sphere:
+      add(radius, 48);
+      break;
+    case Shape::Capsule:
+      add(radius, 20);
+      break;
+    case Shape::Cylinder:
+      add(radius, 28);
+      break;
+    case Shape::Cone:
+      add(radius, 16);
+      break;
+    case Shape::Torus:
+      add(radius + recipe.tube * scale, 28);
+      // The tube's own round has a fifth of the ring's steps, twice over.
+      rounds.push_back({recipe.tube * scale, std::max(3, FullSteps(recipe, 28) / 5) * 2});
+      break;
+    case Shape::Lathe:
+      add(std::abs(std::ranges::max(recipe.points, {}, [](Vector2 point) { return std::abs(point.x); }).x) * scale, 32);
+      break;
+    case Shape::Disc:
+      add(radius, 40);
+      break;
+    case Shape::Heart:
+      add(radius, 28);
+      break;
+    case Shape::Group:
+      for (const Recipe& part : recipe.parts) CollectRounds(part, scale, rounds);
+      break;
+    case Shape::Quad:
+    case Shape::Slab:
+    case Shape::Star:
+    case Shape::Gear:
+      break;
+  }
+}
+
 Mesh BuildShape(const Recipe& recipe, float detail) {
   using namespace MeshShapes;
-  const auto segments = [&](int usual) {
-    const int full = std::max(3, recipe.segments.value_or(usual));
-    return std::max(std::min(full, 8), RoundToInt(full * detail));
-  };
+  const auto segments = [&](int usual) { return StepsAt(FullSteps(recipe, usual), detail); };
   const int cornerSteps = std::max(3, RoundToInt(5 * detail));
   const auto slab = [&](const std::vector<Vector2>& outline) {
     return Slab(RoundCorners(outline, recipe.round, cornerSteps), recipe.depth, recipe.bevel, detail < 1 ? 2 : 3);
@@ -172,7 +217,9 @@ void Become(Mesh& mesh, const Recipe& recipe) {
   if (recipe.shape == Shape::Sphere && recipe.position == kZero && recipe.scale == kOne && !recipe.segments) {
     mesh.setBallRadius(recipe.radius.value_or(kUsualRadius));
   }
-  mesh.setCoarserForms([recipe](float detail) { return Build(recipe, detail); });
+  std::vector<Mesh::Round> rounds;
+  CollectRounds(recipe, 1, rounds);
+  mesh.setCoarserForms([recipe](float detail) { return Build(recipe, detail); }, std::move(rounds));
 }
 
 template <Shape... kShapes>

@@ -207,7 +207,9 @@ std::vector<TubePoint> RingPath(float radius, float stretch, float arc, int segm
 std::shared_ptr<Mesh> Named(const char* name, int segments, const std::function<Mesh(int segments)>& make) {
   auto mesh = std::make_shared<Mesh>(make(segments));
   mesh->setName(name);
-  if (segments > 0) mesh->setCoarserForms([=](float detail) { return make(RoundToInt(segments * detail)); });
+  if (segments > 0) {
+    mesh->setCoarserForms([=](float detail) { return make(StepsAt(segments, detail)); }, {{0.5f, segments}});
+  }
   return mesh;
 }
 
@@ -396,6 +398,10 @@ std::vector<Vector2> RoundCorners(std::span<const Vector2> outline, float reach,
                       std::back_inserter(rounded));
   }
   return rounded;
+}
+
+int StepsAt(int full, float detail) {
+  return std::max(std::min(full, 8), RoundToInt(static_cast<float>(full) * detail));
 }
 
 const std::shared_ptr<Mesh>& Shared(Primitive primitive) {

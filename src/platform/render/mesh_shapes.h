@@ -12,6 +12,10 @@ namespace platform::MeshShapes {
 /// In the xy plane, facing the camera (-z).
 Mesh Quad(Vector2 size = kOne2);
 /// Its edges are rounded by `radius`. With `cornerRadius`, the corners seen from the front are rounder still.
+/// The steps in a full turn of a round shape of `full` steps made at a share of its detail. It keeps a few, so that
+/// a coarse form stays round.
+int StepsAt(int full, float detail);
+
 Mesh Box(Vector3 size = kOne, float radius = 0, float cornerRadius = 0, int segments = 24);
 Mesh Sphere(float radius = 0.5f, int segments = 48);
 /// These three stand along y; `height` is the whole height.

@@ -286,6 +286,47 @@ TEST_F(DrawingTest, TheSafeAreaLeavesOutTheUnsafeMargins) {
   Screen::setUnsafeMargins(0, 0);
 }
 
+// The balloon's sphere of 40 steps has coarser forms of 32, 24, 18 and 14. A circle of r pixels drawn with n sides
+// strays from the true round by r (1 - cos(pi / n)): 14 sides keep within half a pixel up to r = 19.9, 18 up to 32.9,
+// 24 up to 58.4 and 32 up to 103.8. At the best quality the steps of 14 and 24 are the finest allowed up to 15 and 46.
+TEST_F(DrawingTest, ABalloonIsDrawnAtTheCoarsestFormThatStaysRoundAndNoFinerThanTheQualityAllows) {
+  FlatCamera();
+  const auto triangles = [](int sides) {
+    return static_cast<int>(MeshShapes::Sphere(0.5f, sides).triangles().size()) / 3;
+  };
+  struct Case {
+    int quality;
+    float radius;
+    int sides;
+  };
+  const Case kCases[] = {{2, 10, 14},
+                         {2, 19, 14},
+                         {2, 21, 18},
+                         {2, 32, 18},
+                         {2, 34, 24},
+                         {2, 55, 24},
+                         {2, 60, 32},
+                         {2, 100, 32},
+                         {2, 110, 40},
+                         {2, 250, 40},
+                         // The lowest quality allows no more than 14 sides up to a radius of 30 pixels and 24 up to 92.
+                         {0, 25, 14},
+                         {0, 31, 18},
+                         {0, 90, 24},
+                         {0, 100, 32},
+                         {0, 250, 40}};
+  for (const auto& [quality, radius, sides] : kCases) {
+    Quality::setLevel(quality);
+    const auto shown = Show(fmt::format("scale: {}", 2 * radius),
+                            "mesh: {Mesh: {sphere: {segments: 40}}}, castShadows: false, "
+                            "material: {Material: {_Outline: 0}}");
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::statistics().triangles, triangles(sides)) << radius << " at quality " << quality;
+    DestroyNow(shown->object());
+  }
+  Quality::setLevel(2);
+}
+
 TEST_F(DrawingTest, ARendererCopiesASharedMaterialOnce) {
   const auto first = Show("name: A", "material: gallery/Plain"), second = Show("name: B", "material: gallery/Plain");
   first->material()->setColor(kRed);

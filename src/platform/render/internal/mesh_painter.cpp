@@ -31,7 +31,8 @@ void BindSlot(const Program& program, const TextureSlot& slot, GLenum unit, cons
 /// A flat band of outer radius 1: all that shows of a ball's outline.
 Mesh MakeRim(float detail) {
   constexpr float kInnerRadius = 0.95f;
-  const std::vector<Vector2> circle = MeshShapes::CircleOutline(1, RoundToInt(56 * detail));
+  constexpr int kRimSteps = 56;
+  const std::vector<Vector2> circle = MeshShapes::CircleOutline(1, MeshShapes::StepsAt(kRimSteps, detail));
   const int count = 2 * static_cast<int>(circle.size());
   std::vector<Vector3> vertices, normals;
   std::vector<int> triangles;
@@ -43,6 +44,8 @@ Mesh MakeRim(float detail) {
   }
   Mesh rim(std::move(vertices), std::move(triangles));
   rim.setNormals(std::move(normals));
+  // No rounds: the band is thin and cheap, and its outer edge moving by half a pixel would change its width by a
+  // pixel where the ball's own facets do not move with it, so it keeps the form the quality level gives it.
   rim.setCoarserForms(MakeRim);
   return rim;
 }
@@ -81,6 +84,7 @@ MeshPainter::MeshPainter(const DrawList::Solid& solid, const View& view)
   const Vector4 center = view.projection * toView_ * Vector4(local.center, 1);
   const float w = std::max(center.w, 1e-4f), pixelsPerUnit = view.projection[1][1] * view.pixels.y / 2 / w;
   radiusInPixels_ = std::max({reach.x, reach.y, reach.z}) * pixelsPerUnit;
+  pixelsPerUnit_ = std::max({Length(axes[0]), Length(axes[1]), Length(axes[2])}) * pixelsPerUnit;
   depthPerPixel_ = (view.projection[2][2] - view.projection[2][3] * center.z / w) / w / pixelsPerUnit;
 }
 
@@ -99,7 +103,7 @@ Vector4 MeshPainter::StripePlane() const {
 
 void MeshPainter::PaintSurface() const {
   const Shader shader = solid_.material->shader;
-  const Mesh& form = solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail);
+  const Mesh& form = Form(*solid_.mesh);
   const TextureSlot main = Slot("_MainTex"), detail = Slot("_DetailAlbedoMap");
   const Graphics::Fog& fog = Graphics::fog();
   const bool lit = shader == Shader::Toon || shader == Shader::Standard;
@@ -133,6 +137,11 @@ void MeshPainter::PaintSurface() const {
   form.buffers().Draw(solid_.submesh);
 }
 
+/// The one place where the size on screen and the quality choose how finely a mesh is drawn.
+const Mesh& MeshPainter::Form(const Mesh& mesh, float share) const {
+  return mesh.FormFor(radiusInPixels_, Quality::settings().meshDetail * share, pixelsPerUnit_);
+}
+
 TextureSlot MeshPainter::Slot(std::string_view property) const {
   TextureSlot slot = Get<TextureSlot>(property);
   if (!slot.texture) slot.texture = solid_.material->GetTexture(property);
@@ -150,7 +159,7 @@ std::optional<Silhouette> MeshPainter::Outline() const {
   if (OutlinePixels() < 0.05f || color.a <= 0) return {};
   static const Mesh& kRim = *new Mesh(MakeRim(1));
   const std::optional<Matrix4> rim = BallRimToView();
-  const Mesh& form = (rim ? kRim : *solid_.mesh).FormFor(radiusInPixels_ * Quality::settings().meshDetail);
+  const Mesh& form = rim ? kRim.FormFor(radiusInPixels_, Quality::settings().meshDetail) : Form(*solid_.mesh);
   return MakeSilhouette(form, rim.value_or(toView_), rim ? GL_NONE : GL_FRONT, color, OutlinePixels(), kZero2);
 }
 
@@ -178,8 +187,9 @@ Silhouette MeshPainter::Shadow(const Light::Shadow& shadow) const {
   // A small thing keeps its shadow close, or the two would part.
   const Vector2 shift = ClampLength(shadow.offset * view_.referencePixel, radiusInPixels_ * 0.4f);
   const Color color = WithAlpha(shadow.color, shadow.color.a * Clamp01(Get<Color>("_Color").a));
-  return MakeSilhouette(solid_.mesh->FormFor(radiusInPixels_ * Quality::settings().meshDetail * 0.5f), toView_,
-                        solid_.material->doubleSided ? GL_NONE : GL_BACK, color, OutlinePixels() / 2, shift);
+  // A shadow is flat, with no shading to show its facets, so it may take a coarser form sooner.
+  return MakeSilhouette(Form(*solid_.mesh, 0.5f), toView_, solid_.material->doubleSided ? GL_NONE : GL_BACK, color,
+                        OutlinePixels() / 2, shift);
 }
 
 Silhouette MeshPainter::MakeSilhouette(const Mesh& form, const Matrix4& toView, GLenum cull, Color color, float grow,

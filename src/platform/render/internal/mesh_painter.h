@@ -76,6 +76,8 @@ class MeshPainter {
   /// A renderer's block may place the material's texture anew without naming it again.
   TextureSlot Slot(std::string_view property) const;
   float OutlinePixels() const;
+  /// The form of a mesh to draw at this size; a share under 1 allows a coarser one sooner.
+  const Mesh& Form(const Mesh& mesh, float share = 1) const;
   Vector4 StripePlane() const;
   std::optional<Matrix4> BallRimToView() const;
   Silhouette MakeSilhouette(const Mesh& form, const Matrix4& toView, GLenum cull, Color color, float grow,
@@ -85,6 +87,7 @@ class MeshPainter {
   const View& view_;
   Matrix4 toView_;
   float radiusInPixels_ = 0;
+  float pixelsPerUnit_ = 0;  // along the mesh's most stretched axis
   float depthPerPixel_ = 0;  // the change in clip depth over the width of a pixel
   bool mirrored_ = false;
 };
