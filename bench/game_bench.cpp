@@ -113,6 +113,14 @@ double TrimmedResidentMiB() {
   return ResidentMiB();
 }
 
+/// Resident memory less the pages that files back (the program's and the libraries' code and data, touched as new paths
+/// run): what the program made, heap and stacks and driver buffers.
+double AnonymousResidentMiB() {
+  long pages = 0, resident = 0, fileBacked = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident >> fileBacked;
+  return static_cast<double>(resident - fileBacked) * 4096.0 / (1 << 20);
+}
+
 /// With ZEPPIT_GROWTH_STOP set to 20 or 200, the run ends at that level without tearing anything down, so that a heap
 /// profiler counts all that is alive there as never freed; two such runs, compared, show what grows.
 void StopIfAskedAt(int level) {
@@ -169,6 +177,7 @@ void Growth(benchmark::State& state) {
     state.counters["MiB_at_20"] = ResidentMiB();
     state.counters["heap_MiB_at_20"] = HeapInUseMiB();
     state.counters["trimmed_MiB_at_20"] = TrimmedResidentMiB();
+    state.counters["anonymous_MiB_at_20"] = AnonymousResidentMiB();
     StopIfAskedAt(20);
     // Every level and section of the shipped list has been read once by level 80, so what grows after it is not
     // content read for the first time.
@@ -178,6 +187,7 @@ void Growth(benchmark::State& state) {
     state.counters["MiB_at_200"] = ResidentMiB();
     state.counters["heap_MiB_at_200"] = HeapInUseMiB();
     state.counters["trimmed_MiB_at_200"] = TrimmedResidentMiB();
+    state.counters["anonymous_MiB_at_200"] = AnonymousResidentMiB();
     StopIfAskedAt(200);
     CurrentLevel::instance()->setCurrentLevel(20);
     game.Run("lose");
