@@ -112,5 +112,21 @@ TEST_F(LiveViews, TheEntriesHideOnTheFirstLevelAndOncePlayStarts) {
   EXPECT_FALSE(Shown("Home/Entries/Shop"));
 }
 
+TEST_F(LiveViews, TheQuestsRecordIsReadAndNoManagerIsEverInstalled) {
+  Do("wait 0.5");
+  const Ref<QuestsManager> quests = FindComponent<QuestsManager>();
+  ASSERT_TRUE(quests && quests->Config);
+  EXPECT_FALSE(QuestsManager::Instance());
+  EXPECT_TRUE(quests->CurrentSave().CurrentQuests.empty());
+  ASSERT_EQ(quests->Config->Quests.size(), 1u);
+  const Ref<QuestData> quest = quests->Config->Quests[0];
+  EXPECT_EQ(quest->type, QuestType::KillXEnemies);
+  EXPECT_EQ(quest->LongTextTranslated(), "PLAY");
+  for (const auto& [progress, completed] : {std::pair{2.9f, false}, {3.0f, true}, {4.0f, true}}) {
+    EXPECT_EQ((QuestState{.Data = quest, .Progress = progress}.IsCompleted()), completed) << progress;
+  }
+  EXPECT_FALSE(QuestState{}.IsCompleted()) << "no quest, nothing done";
+}
+
 }  // namespace
 }  // namespace zeppit
