@@ -4,6 +4,7 @@
 #include <charconv>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <typeindex>
@@ -153,16 +154,17 @@ SceneObject* FindTemplate(const std::string& path, Asker asker) {
   // A level of code's is built again when asked for after others; content may hold what it names, so that lasts.
   const bool forgettable = path.starts_with("levels/") && !library.namedByContent.contains(path);
   Ref<SceneObject>& slot = library.templates[path];
-  if (!slot && !forgettable) {
-    const Collecting into(library.unnamedAssets);
-    BuildTemplate(file, slot);
-  } else if (!slot) {
-    auto written = std::make_shared<AssetList>();
+  if (!slot) {
+    AssetList written;
     {
-      const Collecting into(*written);
+      const Collecting into(written);
       BuildTemplate(file, slot);
     }
-    ShareKeep(*slot, written);
+    if (forgettable) {
+      ShareKeep(*slot, std::make_shared<AssetList>(std::move(written)));
+    } else {
+      std::ranges::move(written, std::back_inserter(library.unnamedAssets));
+    }
   }
   SceneObject* found = slot;
   if (forgettable) {
