@@ -108,17 +108,6 @@ run_one() {
     try "$1"
     [[ $(jq -r .ok <<<"$answer") == true ]] || fail "\"$1\" answered $(jq -r .error <<<"$answer")"
   }
-  # Closes what covers the screen without leaving it, and leaves the state in $answer.
-  close_panels() {
-    local closer
-    for _ in 1 2 3 4 5 6; do
-      ask state
-      closer=$(jq -r '[.buttons[].name | select(IN("CloseCard", "Close", "Resume", "Cancel", "CloseDebug"))][0] // empty' <<<"$answer")
-      [[ -n $closer ]] || return 0
-      ask "click $closer"
-      ask "wait 0.6"
-    done
-  }
   check_wallet() {
     ask state
     local coins faults
@@ -134,28 +123,25 @@ run_one() {
   ask "monkey $seconds"
   local actions=$(jq -r .actions <<<"$answer")
   check_wallet "after the monkey"
-  # The monkey may stop with a panel open, in the middle of a level too: a player would close it and play on, and
-  # might lose a level whose moves the monkey spent.
-  close_panels
-  if [[ $(jq -r .phase <<<"$answer") == @(playing|transition) ]]; then
-    try win
-    echo "== the level in play: $answer" >>"$log"
-    close_panels
+  # Every third run then leaves the settings open over a level in play, as a player called away mid-level might.
+  local left=
+  if ((number % 3 == 0)); then
+    ask advance
+    ask state
+    if [[ $(jq -r .phase <<<"$answer") == waiting ]]; then
+      ask "tap 0.5 0.75"
+      ask "wait 0.5"
+    fi
+    try "click Settings"
+    [[ $(jq -r .ok <<<"$answer") == true ]] && left="; the settings were left open over the level in play"
   fi
-  # A player may lose a hard level and try again; the bot is a weaker player than the one the levels were made for.
+  # The monkey may stop with a panel open, over a level in play too: "advance" closes it and takes that level as it is,
+  # and a player might lose a level whose moves the monkey spent. A player may lose a hard level and try again; the bot
+  # is a weaker player than the one the levels were made for.
   local attempt
   for attempt in 1 2 3 4 5 6; do
     ((attempt < 6)) || fail "the level was lost five times over"
-    close_panels
-    try advance
-    if [[ $(jq -r .ok <<<"$answer") != true ]]; then
-      # A level that began meanwhile, with a press that came as it opened, is played out first.
-      echo "== advance answered: $answer" >>"$log"
-      ask state
-      [[ $(jq -r .phase <<<"$answer") == @(playing|transition) ]] || fail "\"advance\" found no level that waits"
-      try win
-      continue
-    fi
+    ask advance
     try win
     [[ $(jq -r .ok <<<"$answer") == true ]] && break
     [[ $set == inverted && $(jq -r .error <<<"$answer") == *lost* ]] && break
@@ -171,7 +157,7 @@ run_one() {
   exec {from}<&-
   ((status == 0)) || fail "the driver ended with status $status"
   ! grep -qE 'runtime error:|AddressSanitizer|LeakSanitizer|FAULT' "$log" || fail "the log holds a fault or a sanitizer report"
-  echo "PASS $what: $actions actions, $(jq -r .coins <<<"$answer") coins at the end"
+  echo "PASS $what: $actions actions, $(jq -r .coins <<<"$answer") coins at the end$left"
   rm -f "$log"
 }
 

@@ -1,5 +1,6 @@
 // The bot that plays a level by touches alone: `win` aims under the lock and inflates what the lock still needs,
-// keeping away from enemies; `lose` throws its moves away or lets an enemy pop what it inflates.
+// keeping away from enemies; `lose` throws its moves away or lets an enemy pop what it inflates. Both first close what
+// stands over the level, as a player would who finds a panel open.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "playtest/commands.h"
 #include "playtest/gameplay_state.h"
 #include "playtest/touches.h"
+#include "playtest/ways_on.h"
 
 namespace zeppit {
 namespace {
@@ -148,7 +150,9 @@ class Bot {
       const std::string phase = LevelPhase();
       if (phase == "won" || phase == "lost") return Finish(phase);
       if (played_ > kGameSeconds) throw CommandFailed("The level went on for too long.");
-      if (phase == "waiting") {
+      if (!WhatStandsOverTheLevel().empty()) {
+        CloseWhatStandsOver();
+      } else if (phase == "waiting") {
         StartLevel();
       } else if (phase == "playing" && CanSpawn()) {
         toWin_ ? AimAndInflate() : WasteMove();
@@ -181,8 +185,20 @@ class Bot {
       lastProgress_ = now;
       sinceProgress_ = played_;
     } else if (played_ - sinceProgress_ > kStallSeconds) {
-      throw CommandFailed(fmt::format("The level stalled in the phase \"{}\".", now.phase));
+      const std::string over = WhatStandsOverTheLevel();
+      throw CommandFailed(fmt::format("The level stalled in the phase \"{}\"{}.", now.phase,
+                                      over.empty() ? "" : fmt::format("; {} stands over it", over)));
     }
+  }
+
+  /// Presses the way on of the panel over the level, declining what plays a video; with none, waits for it to go.
+  void CloseWhatStandsOver() {
+    bool homeward = false;
+    const std::optional<ReachableButton> press = NextPress(homeward);
+    if (!press || homeward) return Pass(0.1);
+    Tap(driver_, press->point);
+    played_ += 0.05;
+    Pass(0.25);
   }
 
   static bool CanSpawn() {
@@ -190,9 +206,9 @@ class Bot {
     return balloons && !balloons->_pauseGameplay && !balloons->IsBalloonInflating();
   }
 
-  /// The first touch on the play area starts the level; it is the middle of the lower half, where no button sits.
+  /// The first touch on the play area starts the level.
   void StartLevel() {
-    Tap(driver_, {0.5f, 0.75f});
+    Tap(driver_, kPlayArea);
     played_ += 0.05;
     Pass(0.2);
   }
