@@ -1,4 +1,5 @@
-// The menus round the real level, played by the bot's touches: a win and on, and a loss revived, retried and skipped.
+// The menus round the real level, played by the bot's touches: a win and on, the coins of a won level taken each way,
+// and a loss revived, with its message, retried and skipped.
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/game/current_level.h"
 #include "framework/game/hooks.h"
