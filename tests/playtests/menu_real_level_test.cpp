@@ -42,8 +42,8 @@ TEST_F(MenuRealLevel, ALossIsRevivedThenRetriedThenSkipped) {
 
 /// A way to take the coins of a won level: the level and what it starts from, the button pressed, and how many times
 /// the coins it pays on top of those that the level itself has paid. Level 2 ends in the chest room, whose star pays as
-/// the chest opens; once a chest has been opened, the next level ends in the pachinko room, whose cups pay as they
-/// fill.
+/// the chest opens; with the flag END_PACHINKO, once a chest has been opened, the next level ends in the pachinko room,
+/// whose cups pay as they fill.
 struct ClaimWay {
   const char* name;
   int level;
@@ -84,7 +84,8 @@ TEST_P(MenuRealLevelClaim, TheWalletGetsTheCoinsThatTheBoxShows) {
 }
 
 constexpr const char* kChest = "wait 0";
-constexpr const char* kPachinko = "pref int ZOOM_CHEST_OPEN 1";
+constexpr const char* kPachinko = R"(sdk '{"publisher": {"records": {"ABTestList": {"END_PACHINKO": true}}}}')"
+                                  "\npref int ZOOM_CHEST_OPEN 1";
 
 INSTANTIATE_TEST_SUITE_P(, MenuRealLevelClaim,
                          testing::Values(ClaimWay{"Plain", 2, kChest, "Next", 0},
