@@ -32,18 +32,28 @@ std::string TapOn(const nlohmann::json& button) {
 
 int Pref(const nlohmann::json& state, const std::string& key) { return state["prefs"]["int"].value(key, -1); }
 
-class StorePlay : public testing::WithParamInterface<bool>, public Playtest {
+bool Reachable(const nlohmann::json& state, std::string_view name) {
+  return std::ranges::any_of(state["buttons"], [&](const nlohmann::json& button) { return button["name"] == name; });
+}
+
+class StoreTest : public Playtest {
  protected:
-  /// With the record's defaults the game starts in a level, whose store button leads to the store page.
-  void ToTheStore() {
-    Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1");
-    if (GetParam()) {
+  /// The store page, at that level: through the store button of a level when `fromLevel` (with the record's defaults
+  /// the game starts in a level), else through the home screen's tab.
+  void ToTheStore(bool fromLevel, int level) {
+    Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\npref int RaveloBoosterTutoSHRINK 1", level));
+    if (fromLevel) {
       Do(R"(sdk '{"publisher": {"records": {"ABTestList": null}}}')");
       Do("until button Store\nclick Store\nuntil scene 4\nwait 1.5");
     } else {
       Do("until scene 4\nwait 1.5\nclick Store\nwait 1.5");
     }
   }
+};
+
+class StorePlay : public testing::WithParamInterface<bool>, public StoreTest {
+ protected:
+  void ToTheStore(int level = 5) { StoreTest::ToTheStore(GetParam(), level); }
 };
 
 TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
@@ -89,7 +99,7 @@ TEST_P(StorePlay, TheDaysCoinsAreFreeOnceThenCostAVideo) {
 }
 
 TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
-  ToTheStore();
+  ToTheStore(9);
   Do("click Deal\nwait 1\nclick Change\nuntil button Change\nclick Change\nwait 4");
   EXPECT_THAT(ErrorOf("click Change"), testing::HasSubstr("hidden"));
   Do("click Get\nwait 4");
@@ -101,6 +111,42 @@ TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
   EXPECT_EQ(charges, 11);
   EXPECT_THAT(state["texts"], Not(Contains("BARGAIN")));
 }
+
+struct DealCase {
+  int level;
+  bool videoReady;
+  bool fromLevel;
+  bool shown;
+};
+
+/// The bargain's entry on the store page, however the player comes to it.
+class DealGate : public testing::WithParamInterface<DealCase>, public StoreTest {};
+
+TEST_P(DealGate, TheBargainWaitsForTheNinthLevelAndAReadyVideo) {
+  const DealCase& gate = GetParam();
+  if (!gate.videoReady) Do(R"(sdk '{"regional": {"ads": "notReady"}}')");
+  ToTheStore(gate.fromLevel, gate.level);
+  nlohmann::json state = Do("state");
+  ASSERT_THAT(state["texts"], Contains("STORE"));
+  EXPECT_EQ(Reachable(state, "Deal"), gate.shown) << state["buttons"];
+  // Away to the map and back asks again, with the same answer.
+  state = Do("click Map\nwait 1.5\nclick Store\nwait 1.5\nstate");
+  EXPECT_EQ(Reachable(state, "Deal"), gate.shown) << state["buttons"];
+  if (gate.shown) {
+    Do("click Deal\nwait 1");
+    EXPECT_THAT(Field("texts"), Contains("BARGAIN"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DealGate,
+                         testing::Values(DealCase{8, true, false, false}, DealCase{8, true, true, false},
+                                         DealCase{9, true, false, true}, DealCase{9, true, true, true},
+                                         DealCase{9, false, false, false}, DealCase{12, false, true, false}),
+                         [](const auto& info) {
+                           const DealCase& gate = info.param;
+                           return fmt::format("Level{}{}{}", gate.level, gate.videoReady ? "Ready" : "NoVideo",
+                                              gate.fromLevel ? "FromALevel" : "FromHome");
+                         });
 
 /// The start-of-level offer, which the shipped tuning keeps off, turned on.
 class StartOffer : public Playtest {
