@@ -1,5 +1,6 @@
 // The store's video rows, earned by touches on the home screen's store page.
 #include "meta/store/store_video_btn.h"
+#include "platform/device/localization.h"
 #include "support/playtest.h"
 
 namespace zeppit {
@@ -86,17 +87,59 @@ TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
   EXPECT_THAT(state["texts"], Not(Contains("1/2领取")));
 }
 
+/// The label of the button of that object name, or nothing when it cannot be reached.
+std::optional<std::string> LabelOf(const nlohmann::json& state, std::string_view name) {
+  for (const auto& button : state["buttons"]) {
+    if (button["name"] == name) return button["label"].get<std::string>();
+  }
+  return std::nullopt;
+}
+
+bool VideoMarkShown(std::string_view button) {
+  const Ref<SceneObject> found = FindObject(fmt::format("{}/Icon", button));
+  return found && found->activeInHierarchy();
+}
+
 TEST_P(StorePlay, TheDaysCoinsAreFreeOnceThenCostAVideo) {
   ToTheStore();
+  EXPECT_EQ(LabelOf(Do("state"), "Take"), "FREE");
+  EXPECT_FALSE(VideoMarkShown("Take"));
   Do("click FREE\nwait 2");
   nlohmann::json state = Do("state");
   EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 30);
   EXPECT_EQ(Pref(state, "FreeCoin"), 0);
-  Do("click FREE\nuntil text 60\nwait 2");
+  // The next press plays a video, and the button says so.
+  EXPECT_TRUE(VideoMarkShown("Take"));
+  EXPECT_EQ(LabelOf(state, "Take"), "CLAIM");
+  EXPECT_THAT(state["texts"], Not(Contains("FREE")));
+  Do("calls\nclick CLAIM\nuntil text 60\nwait 2");
+  EXPECT_THAT(Do("calls")["calls"], Contains(nlohmann::json{{"name", "OpenAd"}, {"args", {"shop_mfzs"}}}));
   state = Do("state");
   EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 60);
-  EXPECT_THAT(state["texts"], Not(Contains("FREE")));
+  EXPECT_FALSE(LabelOf(state, "Take"));
 }
+
+/// A later visit on the same day, in each language: the coins cost a video from the start.
+class LaterVisit : public testing::WithParamInterface<Language>, public StoreTest {};
+
+TEST_P(LaterVisit, TheDaysSpentCoinsSayTheyCostAVideo) {
+  options.language = GetParam();
+  // The playtest's date is the 15th: the day of the last launch, so no new day renews the gift.
+  Do("pref int day 15\npref int FreeCoin 0");
+  ToTheStore(false, 5);
+  const std::optional<std::string> label = LabelOf(Do("state"), "Take");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(*label, Localization::Translate("CLAIM"));
+  EXPECT_NE(*label, Localization::Translate("FREE"));
+  EXPECT_TRUE(VideoMarkShown("Take"));
+  Do("click Take\nwait 2");
+  EXPECT_EQ(Pref(Do("state"), "Ravelo.Currency.Current"), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LaterVisit,
+                         testing::Values(Language::English, Language::French, Language::Japanese, Language::Korean,
+                                         Language::Chinese),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
 
 TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
   ToTheStore(9);
