@@ -265,10 +265,11 @@ struct Extras {
 void PrintTo(const Extras& extras, std::ostream* out) { *out << extras.name; }
 
 struct LevelExtras : PlayedLevel, testing::WithParamInterface<Extras> {
-  /// The stars of the sections, not the one that the chest holds.
-  static std::size_t StarsInTheSections() {
-    return std::ranges::count_if(FindComponents<CollectibleStar>(), [](const CollectibleStar* star) {
-      return !star->GetInParents<LevelEnd>(Inactive::Include);
+  /// The stars of the sections, not the one that the chest holds; those that balloons have taken, or those still there.
+  static std::size_t StarsInTheSections(bool taken = false) {
+    return std::ranges::count_if(FindComponents<CollectibleStar>(Inactive::Include), [&](const CollectibleStar* star) {
+      return !star->GetInParents<LevelEnd>(Inactive::Include) && star->isCollected == taken &&
+             (taken || star->object()->activeInHierarchy());
     });
   }
   static std::string Room() {
@@ -289,6 +290,8 @@ TEST_P(LevelExtras, StarsAndThePachinkoRoomComeOnlyWithTheirFlags) {
   EXPECT_EQ(StarsInTheSections(), stars);
   EXPECT_EQ(Room(), "chest");
   Do("win");
+  // The bot does not aim at them, but its balloons take some on their way up.
+  EXPECT_EQ(StarsInTheSections(true) > 0, stars > 0);
   ExpectLevelSoon(26);
   Leave("Next");
   EXPECT_EQ(Room(), roomAfterTheChest);
