@@ -102,6 +102,19 @@ TEST_F(SurvivalPlay, ALostRunIsLeftByPressingOn) {
   EXPECT_EQ(Field("level"), 5);
 }
 
+// A survival run starts without a tap: pressing on takes it as the level in play, with the settings closed over it.
+TEST_F(SurvivalPlay, PressingOnTakesARunInPlayAsItIs) {
+  EnterSurvival();
+  Do("click Settings\nwait 0.5");
+  EXPECT_EQ(Do("advance")["presses"], 1);
+  EXPECT_TRUE(GlobalVariables::instance()->survivalModeActivation);
+  EXPECT_EQ(Field("phase"), "playing");
+  EXPECT_FALSE(HasButton(Field("buttons"), "Close"));
+  Do("lose\nadvance");
+  EXPECT_EQ(Field("phase"), "waiting");
+  EXPECT_EQ(Field("level"), 5);
+}
+
 TEST_F(SurvivalPlay, IsNotOfferedWithoutItsFlag) {
   Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil phase home\nwait 2\nclick PLAY\nuntil phase waiting\nwait "
      "1");

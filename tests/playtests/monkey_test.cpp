@@ -5,31 +5,14 @@
 namespace zeppit {
 namespace {
 
-/// The buttons that close a panel over a level without leaving it.
-constexpr std::array<std::string_view, 4> kClosers{"CloseCard", "Close", "Resume", "Cancel"};
-
 class MonkeyPlaytest : public Playtest {
  protected:
-  void CloseWhatCovers() {
-    for (int panels = 0; panels < 6; ++panels) {
-      const nlohmann::json buttons = Field("buttons");
-      const auto closer = std::ranges::find_if(buttons, [](const nlohmann::json& button) {
-        return std::ranges::find(kClosers, button["name"].get<std::string>()) != kClosers.end();
-      });
-      if (closer == buttons.end()) return;
-      Do(fmt::format("click {}\nwait 0.6", (*closer)["name"].get<std::string>()));
-    }
-  }
   /// Runs the monkey from launch, then checks that a level can still be reached and won.
   void PlayAfter(std::string_view monkey) {
     const nlohmann::json answer = Do(monkey);
     EXPECT_GT(answer["presses"].get<int>(), 0);
     EXPECT_GE(Field("coins").get<int>(), 0);
-    // The monkey may stop with a panel open in the middle of a level, which a player would close and play to its end.
-    if (Field("phase") == "playing") {
-      CloseWhatCovers();
-      Do("win");
-    }
+    // The monkey may stop with a panel open, over a level in play too: pressing on closes it and takes that level.
     Do("advance\nwin");
     EXPECT_EQ(Field("phase"), "won");
     EXPECT_GE(Field("coins").get<int>(), 0);
@@ -51,6 +34,59 @@ TEST_F(MonkeyPlaytest, ItNeverConfirmsTheChannelsOwnExit) {
   EXPECT_EQ(Field("quit"), false);
   EXPECT_TRUE(Logged("按返回键 - 原生退出游戏"));
 }
+
+/// Five minutes of the monkey from a level, with a seed and a tuning record, that leave what pressing on has to get
+/// past. What they leave is checked first, so that a case which no longer shows it says so.
+struct LeftBehind {
+  const char* name;
+  int level;
+  std::int64_t seed;
+  const char* flags;  ///< Merged over the shipped tuning record.
+  const char* phase;  ///< The phase that the monkey leaves.
+  const char* over;   ///< A button of the panel that it leaves open over the level, if any.
+};
+
+void PrintTo(const LeftBehind& left, std::ostream* out) { *out << left.name; }
+
+struct MonkeyLeavesPlaytest : Playtest, testing::WithParamInterface<LeftBehind> {};
+
+TEST_P(MonkeyLeavesPlaytest, PressingOnClosesWhatStandsOverTheLevelAndPlaysIt) {
+  const LeftBehind& left = GetParam();
+  options.seed = left.seed;
+  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", left.level));
+  Do(fmt::format(R"(sdk '{{"publisher": {{"records": {{"ABTestList": {}}}}}}}')", left.flags));
+  Do("monkey 300");
+  EXPECT_EQ(Field("phase"), left.phase);
+  if (*left.over) {
+    EXPECT_TRUE(std::ranges::any_of(Field("buttons"), [&](const nlohmann::json& button) {
+      return button["name"] == left.over;
+    })) << Field("buttons").dump();
+  }
+  EXPECT_GE(Field("coins").get<int>(), 0);
+
+  // A level that waits for its first tap, or one in play: a level that starts without a tap, or the one that the
+  // monkey left a panel over.
+  Do("advance");
+  EXPECT_THAT(Field("phase"), testing::AnyOf("waiting", "playing"));
+  EXPECT_TRUE(std::ranges::none_of(Field("buttons"), [](const nlohmann::json& button) {
+    return button["name"] == "Close" || button["name"] == "Cancel";
+  })) << Field("buttons").dump();
+  const std::string played = ErrorOf("win");
+  // A player may lose a level whose moves the monkey spent; pressing on then leaves the loss behind.
+  if (!played.empty()) {
+    EXPECT_THAT(played, testing::HasSubstr("lost"));
+    Do("advance");
+  } else {
+    EXPECT_EQ(Field("phase"), "won");
+  }
+  EXPECT_GE(Field("coins").get<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyLeavesPlaytest,
+                         testing::Values(LeftBehind{"TheSettingsOverALevelInPlay", 9, 9002, "{}", "playing", "Close"},
+                                         LeftBehind{"TheFirstLevelOfTheEasierOnboarding", 1, 9004,
+                                                    R"({"EASIER_ONBOARDING": true})", "home", ""},
+                                         LeftBehind{"ALevelInPlay", 15, 9005, "{}", "playing", ""}));
 
 TEST(MonkeyProcess, ASeedPlaysTheSameEachTime) {
   const auto play = [](int seed) {
