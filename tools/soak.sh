@@ -2,7 +2,8 @@
 # tools/soak.sh [options] lets the monkey play run after run, each in a process of its own, with a seed, a starting
 # level and a set of flags that follow from the run's number. A run passes when the monkey logs no fault, the wallet
 # never reads negative, and afterwards the bot can still reach a level and win it, every third run from a level in play
-# with the settings left open over it; the sanitizers' reports and a non-zero exit status fail it too. It prints a line a run and a summary, and keeps the log of every failed run.
+# with the settings left open over it; the sanitizers' reports and a non-zero exit status fail it too. It prints a line
+# a run and a summary, and keeps the log of every failed run.
 #
 #   --playtest FILE   the driver to run (build/develop/zeppit-playtest)
 #   --runs N          how many runs (8)
