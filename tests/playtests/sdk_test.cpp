@@ -112,11 +112,11 @@ TEST_F(SdkPlaytest, EachAnswerToTheInterstitialsBetweenSectionsLetsTheLevelGoOn)
     SCOPED_TRACE(fmt::format("{}{}", ads, offline ? " offline" : ""));
     Do(fmt::format(R"(sdk '{{"regional": {{"ads": "{}"}}}}')", ads));
     Application::setNetworkReachable(!offline);
-    // A booster may be offered over the play button first; the bot takes the level from there.
+    // A booster may be offered over the play button first: pressing on collects it, which starts the level.
     Do("win\nadvance");
     Application::setNetworkReachable(true);
     EXPECT_EQ(CurrentLevel::Get(), ++level);
-    EXPECT_EQ(Field("phase"), "waiting");
+    EXPECT_THAT(Field("phase"), testing::AnyOf("waiting", "playing"));
     EXPECT_THAT(Calls(), testing::Contains(R"(OpenAd["level_win"])"));
   }
 }
