@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/base/layers.h"
 #include "framework/facades/lh_analytics.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
@@ -35,6 +36,7 @@
 #include "platform/animation/ease.h"
 #include "platform/canvas/text.h"
 #include "platform/math/random.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_3d.h"
 #include "platform/render/camera.h"
@@ -48,12 +50,13 @@ REGISTER_TYPE(BalloonManager);
 
 namespace {
 
-constexpr int kPlayAreaLayer = 12;
-constexpr int kTouchMask = 0x7000;      // the play area, balloons and walls
-constexpr int kOccupiedMask = 0x7E200;  // enemies, balloons, walls, chains, buttons, boxes and locks
-constexpr int kEscapeMask = 0x6000;     // balloons and walls
-constexpr int kBalloonMask = 0x2000;
-constexpr float kPi = 3.1415927f;
+constexpr int kPlayAreaLayer = LayersInt::GROUND;
+constexpr int kTouchMask = MaskOf(LayersInt::GROUND) | MaskOf(LayersInt::BALLOON) | MaskOf(LayersInt::WALL);
+constexpr int kOccupiedMask = MaskOf(LayersInt::ENEMY) | MaskOf(LayersInt::BALLOON) | MaskOf(LayersInt::WALL) |
+                              MaskOf(LayersInt::ROPE) | MaskOf(LayersInt::BUTTON) | MaskOf(LayersInt::BOX) |
+                              MaskOf(LayersInt::ROPE_BAR);
+constexpr int kEscapeMask = MaskOf(LayersInt::BALLOON) | MaskOf(LayersInt::WALL);
+constexpr int kBalloonMask = MaskOf(LayersInt::BALLOON);
 /// How long a new balloon takes to spring out of the finger.
 constexpr float kPopInSeconds = 0.12f;
 

@@ -21,10 +21,6 @@
 namespace zeppit {
 namespace {
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 /// The bar also stands in scenes that are tried without the game's settings.
 int LevelPlayed() {
   const Ref<CurrentLevel> level = CurrentLevel::instance();

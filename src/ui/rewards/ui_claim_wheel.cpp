@@ -1,6 +1,5 @@
 #include "ui/rewards/ui_claim_wheel.h"
 
-#include <numbers>
 #include <numeric>
 
 #include "framework/utilities/lh_localization_manager.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr const char* kCoin = "<sprite name=\"CoinUI\">";
 
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float Radians(float degrees) { return degrees * kPi / 180.0f; }
 
 }  // namespace
 
