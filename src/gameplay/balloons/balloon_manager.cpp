@@ -67,11 +67,6 @@ bool LevelIsOver() {
   return game && (game->isSuccess || game->isGameOver);
 }
 
-int PlayedLevel() {
-  const Ref<CurrentLevel> level = CurrentLevel::instance();
-  return level ? level->currentLevel() : 1;
-}
-
 /// The moves counter, when the game counts moves and the scene has one.
 CanvasMove* MovesCounter() { return Flags::NUMBEROFMOVE() ? CanvasMove::instance().get() : nullptr; }
 
@@ -235,7 +230,7 @@ bool BalloonManager::TrySpawn(Vector2 screenPoint) {
 }
 
 void BalloonManager::HideFirstHint() {
-  if (!Flags::EASIER_ONBOARDING() || PlayedLevel() != 1 || !CanvasHandTuto::instance) return;
+  if (!Flags::EASIER_ONBOARDING() || CurrentLevel::GetOr(1) != 1 || !CanvasHandTuto::instance) return;
   const Ref<TutoShape> step = CanvasHandTuto::instance->GetCurrentTutoShape();
   if (!step || step->tutoOrder != 0) return;
   CanvasHandTuto::instance->Hide(true);
@@ -576,7 +571,7 @@ void BalloonManager::RestoreLook() {
 void BalloonManager::SpendMove() {
   CanvasMove* counter = MovesCounter();
   if (!counter) return;
-  if (!_activateNumberOfMoves && Flags::EASIER_ONBOARDING() && PlayedLevel() == 1) return;
+  if (!_activateNumberOfMoves && Flags::EASIER_ONBOARDING() && CurrentLevel::GetOr(1) == 1) return;
   counter->UseXMove(1, _currentRope ? static_cast<float>(_currentRope->value) : -1.0f);
 }
 
@@ -585,7 +580,7 @@ void BalloonManager::ReportSize() const {
   if (!globals || !globals->analyticsLogs.ANALYTICS_BALLOON || !_currentBalloon) return;
   LHAnalytics::TrackCustomEvent("BalloonSize",
                                 {{"size", _currentBalloon->balloonValue},
-                                 {"level", PlayedLevel()},
+                                 {"level", CurrentLevel::GetOr(1)},
                                  {"portion", Game() ? Game()->GetCurrentLevelIndex() : 0}},
                                 "custom");
 }

@@ -105,7 +105,7 @@ Ref<SagaMapManager> SagaMapManager::Instance() {
   return _instance;
 }
 
-int SagaMapManager::ReadCurrentLevel() const { return CurrentLevel::instance() ? CurrentLevel::Get() : DebugLevel; }
+int SagaMapManager::ReadCurrentLevel() const { return CurrentLevel::GetOr(DebugLevel); }
 
 void SagaMapManager::WhenCreated() {
   _instance = this;

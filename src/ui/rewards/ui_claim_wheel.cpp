@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kCoin = "<sprite name=\"CoinUI\">";
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
-
 }  // namespace
 
 REGISTER_TYPE(UIClaimWheel);
@@ -87,7 +85,7 @@ void UIClaimWheel::BuildPie() {
     label->transform()->setSiblingIndex(static_cast<int>(count + j));
     label->object()->SetActive(true);
     const float middle = angles[j] - realRatios[j] * 90.0f;
-    const float theta = Radians(middle - 180.0f);
+    const float theta = (middle - 180.0f) * kDegreesToRadians;
     label->transform()->setLocalPosition({textPos.x * std::cos(theta), textPos.y - textPos.x * std::sin(theta), 0});
     label->setText(textCoefs.empty() ? std::string()
                                      : prefix + std::to_string(textCoefs[j % textCoefs.size()]) + suffix);
