@@ -278,12 +278,19 @@ void IAPRVCoins::Describe(Type<IAPRVCoins>& type) {
   type.Field("Amount", &IAPRVCoins::Amount)
       .Field("Text", &IAPRVCoins::Text)
       .Field("BtnGo", &IAPRVCoins::BtnGo)
-      .Field("PriceImg", &IAPRVCoins::PriceImg);
+      .Field("PriceImg", &IAPRVCoins::PriceImg)
+      .Field("BtnText", &IAPRVCoins::BtnText)
+      .Field("PriceTerm", &IAPRVCoins::PriceTerm);
   type.Operation("OnClicked", &IAPRVCoins::OnClicked).Operation("ONComplete", &IAPRVCoins::ONComplete);
 }
 
 void IAPRVCoins::WhenCreated() {
   if (Text) Text->setText(std::to_string(Amount));
+  if (BtnText) _freeTerm = BtnText->term();
+}
+
+void IAPRVCoins::SayPrice() {
+  if (BtnText && !PriceTerm.empty()) BtnText->setTerm(Preferences::GetInt("FreeCoin") == 1 ? _freeTerm : PriceTerm);
 }
 
 void IAPRVCoins::Pay() {
@@ -297,6 +304,7 @@ void IAPRVCoins::OnClicked() {
     Preferences::SetInt("FreeCoin", 0);
     Pay();
     SetShown(PriceImg, true);
+    SayPrice();
     return;
   }
   AD::OpenVideo(AD::AdNames::StoreCoinMfzs, Callback<>(this, [this] { ONComplete(true); }));
