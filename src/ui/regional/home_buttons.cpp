@@ -24,9 +24,6 @@ namespace {
 /// The daily and right-hand shortcuts come after the first levels.
 constexpr int kShortcutsAfterLevel = 3;
 constexpr int kDiscountAfterLevel = 8;
-
-// A home opened on its own, before the game has chosen a level, has no level yet: what waits for a level stays hidden.
-int LevelSoFar() { return CurrentLevel::instance() ? CurrentLevel::Get() : 0; }
 constexpr int kStorePage = 2;
 constexpr int kSkinsPage = 5;
 
@@ -66,7 +63,7 @@ void MyButton::Describe(Type<MyButton>& type) {
 }
 
 void MyButton::WhenEnabled() {
-  const bool later = LevelSoFar() > kShortcutsAfterLevel;
+  const bool later = CurrentLevel::GetOr(0) > kShortcutsAfterLevel;
   SetVisible(dailyRoot, later);
   SetVisible(rightRoot, later);
   RefreshRedDots();
@@ -86,7 +83,8 @@ void MyButton::RefreshRedDots() {
 void MyButton::OnUpdateUi() {
   Log::Error("==============UI刷新");
   RefreshRedDots();
-  SetVisible(chaozhizhekouRoot, AD::IsVideoReady(AD::AdNames::HomeMfzs, true) && LevelSoFar() > kDiscountAfterLevel);
+  SetVisible(chaozhizhekouRoot,
+             AD::IsVideoReady(AD::AdNames::HomeMfzs, true) && CurrentLevel::GetOr(0) > kDiscountAfterLevel);
 }
 
 void MyButton::OnclickSkinBtn() { OnclickHome(kSkinsPage); }
