@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
-constexpr double kOneFrame = 1.0 / 60;
 
 /// The buttons that take a player on without a video, the most wanted first: names of objects, or their labels. A
 /// channel's own exit dialog is left by "Stay". Survival rounds go on until one is lost, so a lost survival run is left
@@ -80,9 +79,9 @@ std::optional<ReachableButton> NextPress(bool& homeward) {
 void Advance(Command& command) {
   Driver& driver = command.driver;
   int presses = 0;
-  double waited = 0;
+  std::int64_t waited = 0;  // frames
   while (!LevelWaits()) {
-    if (waited > kLongestAdvance) {
+    if (waited > Driver::FramesIn(kLongestAdvance)) {
       throw CommandFailed(fmt::format("No level waited for its first tap within {} seconds.", kLongestAdvance));
     }
     bool homeward = false;
@@ -90,8 +89,8 @@ void Advance(Command& command) {
     if (press && homeward) {
       // A level may already be on its way from an earlier press; its start button would take this tap.
       const int scene = Scenes::active();
-      driver.Wait(kOneFrame);
-      waited += kOneFrame;
+      driver.Step();
+      ++waited;
       if (Scenes::active() != scene) press.reset();
     }
     if (press && !driver.app().hasQuit()) {
@@ -99,7 +98,7 @@ void Advance(Command& command) {
       ++presses;
     }
     driver.Wait(kLookEvery);
-    waited += kLookEvery;
+    waited += Driver::FramesIn(kLookEvery);
   }
   command.answer["presses"] = presses;
 }
