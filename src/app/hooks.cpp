@@ -7,6 +7,7 @@
 #include "ui/regional/exit_game_manager.h"
 #include "ui/rewards/reward_manager.h"
 
+#include "meta/daily/daily_reward_manager.h"
 #include "meta/saga/saga_map.h"
 
 namespace zeppit {
@@ -39,6 +40,7 @@ bool FillIn(Hooks& table) {
 
   // Meta progression.
   table.forcedLevel = [] { return SagaMapManager::ForcedLevel; };
+  table.dailyGiftTime = [] { return DailyRewardManager::notifTime; };
 
   return true;
 }

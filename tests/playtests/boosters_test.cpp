@@ -91,7 +91,7 @@ TEST_F(BoosterPlay, SteelMakesTheNextBalloonOfSteel) {
   const std::vector<Ref<Balloon>> balloons = BalloonManager::instance->GetBalloons(false);
   ASSERT_FALSE(balloons.empty());
   EXPECT_TRUE(std::ranges::any_of(balloons, [](const Ref<Balloon>& balloon) { return balloon->IsSteelBalloon; }));
-  Do("shot /tmp/g-modes-steel.png\nup\nwait 1");
+  Do(Shot("steel.png") + "\nup\nwait 1");
   EXPECT_FALSE(Booster("STEEL")->InUse);
 }
 

@@ -7,7 +7,11 @@
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/level/game_manager.h"
+#include "gameplay/locks/collectible.h"
+#include "gameplay/locks/rope_end_chest.h"
+#include "gameplay/locks/rope_tube.h"
 #include "gameplay/sections/level.h"
+#include "gameplay/sections/level_end.h"
 #include "support/playtest.h"
 #include "ui/menu/ui_button_start.h"
 #include "ui/rewards/reward_manager.h"
@@ -247,6 +251,60 @@ INSTANTIATE_TEST_SUITE_P(
         // The regional edition always counts moves.
         FlagSet{"NoMovesBudget", R"({"IsChinaApp": false, "records": {"ABTestList": {"NUMBER_OF_MOVE": false}}})"}),
     [](const testing::TestParamInfo<FlagSet>& info) { return std::string(info.param.name); });
+
+// The shipped tuning leaves the stars of coins out of the sections and ends every level in a chest room; the sdk
+// answers bring the stars back with the flag COLLECTIBLE, and with END_PACHINKO a broken chest is followed by a
+// pachinko room. Level 25 is the one that brings the stars.
+struct Extras {
+  const char* name;
+  const char* records;
+  std::size_t stars;
+  const char* roomAfterTheChest;
+};
+
+void PrintTo(const Extras& extras, std::ostream* out) { *out << extras.name; }
+
+struct LevelExtras : PlayedLevel, testing::WithParamInterface<Extras> {
+  /// The stars of the sections, not the one that the chest holds; those that balloons have taken, or those still there.
+  static std::size_t StarsInTheSections(bool taken = false) {
+    return std::ranges::count_if(FindComponents<CollectibleStar>(Inactive::Include), [&](const CollectibleStar* star) {
+      return !star->GetInParents<LevelEnd>(Inactive::Include) && star->isCollected == taken &&
+             (taken || star->object()->activeInHierarchy());
+    });
+  }
+  static std::string Room() {
+    const Ref<LevelEnd> room = manager()->GetLevelEnd();
+    if (!room) return "none";
+    if (room->GetInChildren<RopeTube>(Inactive::Include)) return "pachinko";
+    return room->GetInChildren<RopeEndChest>(Inactive::Include) ? "chest" : "other";
+  }
+};
+
+TEST_P(LevelExtras, StarsAndThePachinkoRoomComeOnlyWithTheirFlags) {
+  const auto [name, records, stars, roomAfterTheChest] = GetParam();
+  // The chests of the levels before have been worn down to their last point.
+  Do(fmt::format(R"(sdk '{{"publisher": {{"records": {{"ABTestList": {}}}}}}}')", records));
+  Do("pref int ZOOM_CHEST_VALUE 1\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL 25");
+  Do("until button PLAY 60\nclick Play\nuntil phase waiting 60\nwait 1.5");
+  ASSERT_EQ(Field("level"), 25);
+  EXPECT_EQ(StarsInTheSections(), stars);
+  EXPECT_EQ(Room(), "chest");
+  Do("win");
+  // The bot does not aim at them, but its balloons take some on their way up.
+  EXPECT_EQ(StarsInTheSections(true) > 0, stars > 0);
+  ExpectLevelSoon(26);
+  Leave("Next");
+  EXPECT_EQ(Room(), roomAfterTheChest);
+  Do("win");
+  ExpectLevelSoon(27);
+  EXPECT_EQ(Field("faults"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelExtras,
+                         testing::Values(Extras{"Shipped", "{}", 0, "chest"},
+                                         Extras{"WithStarsAndPachinko",
+                                                R"({"COLLECTIBLE": true, "END_PACHINKO": true})", 8, "pachinko"}),
+                         [](const testing::TestParamInfo<Extras>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zeppit

@@ -2,7 +2,9 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
+#include "platform/canvas/canvas.h"
 #include "platform/storage/preferences.h"
+#include "playtest/touches.h"
 #include "playtests/menu_level.h"
 #include "ui/menu/ui_button_start.h"
 #include "ui/regional/exit_game_manager.h"
@@ -57,8 +59,10 @@ TEST_F(MenuScreens, SettingsSwitchesShowTheirMintFaceOnlyWhileOn) {
   Do("click Switch");
   EXPECT_EQ(lit("Sound"), !soundAtFirst);
   const Ref<Transform> vibration = FindObject("Rows/Vibration/Holder/Switch")->transform();
+  // Both switches are named alike, so the finger goes where this one stands.
+  const Vector2 where = ToScreenFraction(ScreenRect(*vibration->rectTransform()).center());
   for (const bool on : {true, false}) {
-    Do("tap 0.72 0.345\nwait 0.3");
+    Do(fmt::format("tap {} {}\nwait 0.3", where.x, where.y));
     EXPECT_EQ(lit("Vibration/Holder"), on);
     EXPECT_TRUE(vibration->Find("Phone")->object()->activeInHierarchy());
   }

@@ -71,7 +71,7 @@ TEST_F(SurvivalPlay, RoundsFollowOneAnotherUntilTheMovesRunOutAndHomeLeavesTheMo
   EXPECT_THAT(Field("texts"), Contains("6"));
   // Each round has brought one more enemy, though some have since been crushed by balloons.
   EXPECT_GE(Do("types")["types"]["Enemy"].get<int>(), 6);
-  Do("shot /tmp/g-modes-survival.png");
+  Do(Shot("survival.png"));
 
   // Tiny balloons spend the moves without breaking the lock: the game ends a second after the last.
   Do("calls");
@@ -83,7 +83,7 @@ TEST_F(SurvivalPlay, RoundsFollowOneAnotherUntilTheMovesRunOutAndHomeLeavesTheMo
     return call["args"].dump().find("SURVIVAL_GAME_OVER") != std::string::npos;
   })) << calls.dump();
   ASSERT_TRUE(HasButton(Field("buttons"), "SurvivalHome"));
-  Do("shot /tmp/g-modes-survival-over.png");
+  Do(Shot("survival-over.png"));
 
   // Home from a survival game over is the fifth level again, not a new survival game.
   Do("click SurvivalHome\nuntil phase waiting\nwait 1");
@@ -124,14 +124,14 @@ TEST_F(BarLevel, BalloonsWearTheBarDownAndItsCratesFallAway) {
   const char* places[] = {"0.3", "0.7", "0.5"};
   for (int hold = 0; hold < 8 && bar && bar->object()->activeSelf(); ++hold) {
     Do(fmt::format("hold {} 0.8 1.5\nwait 2.5", places[hold % 3]));
-    if (hold == 0) Do("shot /tmp/g-modes-bar.png");
+    if (hold == 0) Do(Shot("bar.png"));
   }
   ASSERT_TRUE(bar);
   EXPECT_LE(bar->value, 0);
   EXPECT_FALSE(bar->object()->activeSelf());
   // The bar is not the level's lock: the level goes on.
   EXPECT_EQ(Field("phase"), "playing");
-  Do("shot /tmp/g-modes-bar-broken.png");
+  Do(Shot("bar-broken.png"));
 }
 
 /// The first level with a saw running across the field.
@@ -150,7 +150,7 @@ TEST_F(SawLevel, ASawPopsTheBalloonGrowingInItsWay) {
   EXPECT_LT(Field("moves").get<int>(), moves);
   EXPECT_EQ(Field("locks")[0], lock);
   EXPECT_EQ(Field("balloons").size(), balloons) << Field("balloons").dump();
-  Do("shot /tmp/g-modes-saw.png");
+  Do(Shot("saw.png"));
 }
 
 /// A level left for the map in mid-play, and taken up again.
@@ -168,13 +168,13 @@ TEST_F(HomeAndBack, TheMapAndThePlayButtonLeadBackToTheSameLevelAfresh) {
   ASSERT_FALSE(Field("balloons").empty());
   Do("click Home\nuntil phase home 10\nwait 1");
   EXPECT_EQ(Field("scene"), 4);
-  Do("shot /tmp/g-modes-home.png\nclick PLAY\nuntil phase waiting\nwait 1");
+  Do(Shot("home.png") + "\nclick PLAY\nuntil phase waiting\nwait 1");
   EXPECT_EQ(Field("level"), 5);
   // A fresh start of the level: the balloons of before are gone, and the boosters wait for play.
   EXPECT_TRUE(Field("balloons").empty());
   Do("tap 0.5 0.75\nwait 1.5");
   EXPECT_TRUE(HasButton(Field("buttons"), "FreezeButton"));
-  Do("shot /tmp/g-modes-back.png");
+  Do(Shot("back.png"));
 }
 
 /// The later levels' offers, which the shipped game does not show.
@@ -187,7 +187,7 @@ TEST_F(LateLevel, TheEndlessButtonAndTheEasierCardShowFromLevelTenUntilPlayStart
      "1");
   EXPECT_TRUE(HasButton(Field("buttons"), "EndlessButton"));
   EXPECT_THAT(Field("texts"), Contains("HOLD TO GROW, LET GO TO RISE"));
-  Do("shot /tmp/g-modes-late.png");
+  Do(Shot("late.png"));
   Do("click PLAY\nwait 1");
   EXPECT_FALSE(HasButton(Field("buttons"), "EndlessButton"));
   EXPECT_THAT(Field("texts"), Not(Contains("HOLD TO GROW, LET GO TO RISE")));

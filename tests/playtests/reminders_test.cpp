@@ -1,4 +1,3 @@
-#include "framework/game/hooks.h"
 #include "framework/utilities/notification_helper.h"
 #include "support/playtest.h"
 
@@ -12,11 +11,14 @@ TEST_F(RemindersPlaytest, LeavingTheGamePreparesRemindersAndComingBackClearsThem
   const Ref<SceneObject> holder = FindObject("NotificationHelper");
   ASSERT_TRUE(holder);
   const Ref<NotificationHelper> helper = holder->GetComponent<NotificationHelper>();
-  hooks().dailyGiftTime = [] { return DateTime::Now() + TimeSpan::FromHours(3); };
   Notifications::Schedule({.id = 3, .title = "left over"});
+  // At noon, the daily gift of tomorrow is twelve hours away.
   Do("pause");
-  EXPECT_EQ(helper->prepared().size(), 24u);
-  EXPECT_EQ(helper->prepared().back().title, "YOUR GIFT AWAITS!");
+  ASSERT_EQ(helper->prepared().size(), 24u);
+  const Notification& gift = helper->prepared().back();
+  EXPECT_EQ(gift.title, "YOUR GIFT AWAITS!");
+  EXPECT_GT(gift.delay, TimeSpan::FromHours(11.9));
+  EXPECT_LE(gift.delay, TimeSpan::FromHours(12));
   Do("resume\nwait 1");
   EXPECT_TRUE(Notifications::scheduled().empty());
   // The helper outlives the scenes of play.

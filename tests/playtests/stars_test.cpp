@@ -33,7 +33,7 @@ TEST_F(StarsPlay, EachMoveTakesAStepAndTheStarsSpreadOutOnAWin) {
   EXPECT_EQ(row->steps, before - 2);
   EXPECT_THAT(Field("texts"), testing::Contains(std::to_string(row->steps)));
   EXPECT_EQ(row->nbActiveStars, 3);
-  Do("shot /tmp/g-modes-stars.png\nwin\nwait 1\nshot /tmp/g-modes-stars-won.png");
+  Do(Shot("stars.png") + "\nwin\nwait 1\n" + Shot("stars-won.png"));
   EXPECT_EQ(row->nbActiveStars, 3);
 }
 

@@ -190,6 +190,36 @@ TEST_F(PlaceholderScene, SendsTheGameBackToItsFirstSceneAndOnToALevel) {
   EXPECT_EQ(CurrentLevel::Get(), 2);
 }
 
+/// The shipped game, opened at a scene of play as a developer opens it, without the start-up; and how the player goes
+/// on from there to a level.
+struct OpenedScene {
+  int scene;
+  const char* toLevel;
+};
+
+class SceneOpenedDirectly : public Playtest, public testing::WithParamInterface<OpenedScene> {
+ protected:
+  SceneOpenedDirectly() : Playtest({}, GetParam().scene) {}
+};
+
+// The game scene hands over to the loading scene before it builds anything; what it would have done is done once, by
+// the game scene that the start-up opens. A fault fails the test.
+TEST_P(SceneOpenedDirectly, StartsOverAndPlaysTheFirstLevel) {
+  Do(GetParam().toLevel);
+  Do("until scene 0\nuntil phase waiting 30");
+  EXPECT_EQ(Field("scene"), kGameScene);
+  EXPECT_EQ(Field("level"), 1);
+  EXPECT_EQ(Field("prefs")["int"]["numberOfTry 1"], 1);
+  Do("win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneOpenedDirectly,
+                         testing::Values(OpenedScene{kGameScene, "wait 0"},
+                                         OpenedScene{kHomeScene, "until button Play\nclick Play"}),
+                         [](const testing::TestParamInfo<OpenedScene>& info) {
+                           return fmt::format("Scene{}", info.param.scene);
+                         });
+
 using Loader = RuntimeTest;
 
 TEST_F(Loader, StillReportsWhenTheRegionalStartUpOutlastsIt) {

@@ -35,6 +35,11 @@ nlohmann::json Playtest::Do(std::string_view commands) {
   return answer;
 }
 
+std::string Playtest::Shot(std::string_view name) {
+  if (!shots_) shots_.emplace();
+  return fmt::format("shot {}", (shots_->path() / name).string());
+}
+
 std::string Playtest::ErrorOf(std::string_view command) { return driver().Run(command).value("error", ""); }
 
 void Playtest::PassSkinPopup(const std::function<bool()>& gone, double seconds) {

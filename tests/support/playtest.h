@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime.h"
+#include "platform/storage/files.h"
 #include "playtest/driver.h"
 
 namespace zeppit {
@@ -26,6 +27,9 @@ class Playtest : public testing::Test {
   Driver& driver();
   /// Runs commands, one a line, and gives the last answer. One that fails ends the test.
   nlohmann::json Do(std::string_view commands);
+  /// The command that takes a screenshot into the file of that name in this test's own folder, which goes with the
+  /// test.
+  std::string Shot(std::string_view name);
   /// Runs one command that may fail; gives its error, which is empty when it succeeds.
   std::string ErrorOf(std::string_view command);
   nlohmann::json Field(std::string_view name) { return driver().Field(name); }
@@ -40,6 +44,7 @@ class Playtest : public testing::Test {
 
  private:
   std::vector<std::string> log_;
+  std::optional<TemporaryFolder> shots_;
   std::optional<Driver> driver_;
 };
 

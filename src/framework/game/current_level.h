@@ -14,6 +14,8 @@ class CurrentLevel : public SOSingleton<CurrentLevel> {
   static constexpr int kHighestLevel = 1'000'000;
 
   static int Get() { return instance()->currentLevel(); }
+  /// The level, or `fallback` in a scene opened before the game has loaded its records.
+  static int GetOr(int fallback) { return instance() ? Get() : fallback; }
 
   /// Repairs and saves a stored level below 1 or above kHighestLevel.
   int currentLevel();

@@ -70,8 +70,14 @@ void IGameManager::Describe(Type<IGameManager>& type) {
 }
 
 bool IGameManager::DOAwake() {
+  // Opened without the start-up, the scene has none of what the level is built from: it starts over from the
+  // loading scene before it builds anything, and the load takes the rest of the scene's start-up with it.
+  if (!LHFrumo::isInit()) {
+    LHSceneManager::LoadScene(kLoadingScene);
+    return false;
+  }
   if (IsOn(NO_SHADOW)) Quality::settings().shadows = false;
-  // Reading repairs a stored level below 1. There is none to read when the scene was opened without the start-up.
+  // Reading repairs a stored level below 1.
   if (CurrentLevel::instance()) CurrentLevel::Get();
   _gameManagerEventHandler->DOAwake(this);
   ResetTimeScales();
@@ -84,15 +90,12 @@ bool IGameManager::DOAwake() {
 
 Routine IGameManager::BeforeFirstFrame() {
   ResetTimeScales();
-  if (!LHFrumo::isInit()) {
-    LHSceneManager::LoadScene(kLoadingScene);
-    co_return;
-  }
   CountLevelPlayed();
   LHFrumo::OnGameStarted(CurrentLevel::Get());
   FadeManager::instance->DOFadeOut(kBlack, kFadeSeconds);
   SetColors();
   GameManagerStarted();
+  co_return;
 }
 
 void IGameManager::CountLevelPlayed() {

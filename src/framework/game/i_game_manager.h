@@ -40,7 +40,8 @@ class IGameManager : public LHBehaviour, public LevelChannels {
  public:
   static void Describe(Type<IGameManager>& type);
 
-  /// Always true.
+  /// False when the scene was opened without the start-up: it has handed over to the loading scene, and the subclass
+  /// builds nothing.
   bool DOAwake();
 
   bool gameHasStarted() const { return gameHasStartedGB->value; }

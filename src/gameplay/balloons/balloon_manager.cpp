@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/base/layers.h"
 #include "framework/facades/lh_analytics.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
@@ -35,6 +36,7 @@
 #include "platform/animation/ease.h"
 #include "platform/canvas/text.h"
 #include "platform/math/random.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_3d.h"
 #include "platform/render/camera.h"
@@ -48,12 +50,13 @@ REGISTER_TYPE(BalloonManager);
 
 namespace {
 
-constexpr int kPlayAreaLayer = 12;
-constexpr int kTouchMask = 0x7000;      // the play area, balloons and walls
-constexpr int kOccupiedMask = 0x7E200;  // enemies, balloons, walls, chains, buttons, boxes and locks
-constexpr int kEscapeMask = 0x6000;     // balloons and walls
-constexpr int kBalloonMask = 0x2000;
-constexpr float kPi = 3.1415927f;
+constexpr int kPlayAreaLayer = LayersInt::GROUND;
+constexpr int kTouchMask = MaskOf(LayersInt::GROUND) | MaskOf(LayersInt::BALLOON) | MaskOf(LayersInt::WALL);
+constexpr int kOccupiedMask = MaskOf(LayersInt::ENEMY) | MaskOf(LayersInt::BALLOON) | MaskOf(LayersInt::WALL) |
+                              MaskOf(LayersInt::ROPE) | MaskOf(LayersInt::BUTTON) | MaskOf(LayersInt::BOX) |
+                              MaskOf(LayersInt::ROPE_BAR);
+constexpr int kEscapeMask = MaskOf(LayersInt::BALLOON) | MaskOf(LayersInt::WALL);
+constexpr int kBalloonMask = MaskOf(LayersInt::BALLOON);
 /// How long a new balloon takes to spring out of the finger.
 constexpr float kPopInSeconds = 0.12f;
 
@@ -62,11 +65,6 @@ GameManager* Game() { return GameManager::instance.get(); }
 bool LevelIsOver() {
   const GameManager* game = Game();
   return game && (game->isSuccess || game->isGameOver);
-}
-
-int PlayedLevel() {
-  const Ref<CurrentLevel> level = CurrentLevel::instance();
-  return level ? level->currentLevel() : 1;
 }
 
 /// The moves counter, when the game counts moves and the scene has one.
@@ -232,7 +230,7 @@ bool BalloonManager::TrySpawn(Vector2 screenPoint) {
 }
 
 void BalloonManager::HideFirstHint() {
-  if (!Flags::EASIER_ONBOARDING() || PlayedLevel() != 1 || !CanvasHandTuto::instance) return;
+  if (!Flags::EASIER_ONBOARDING() || CurrentLevel::GetOr(1) != 1 || !CanvasHandTuto::instance) return;
   const Ref<TutoShape> step = CanvasHandTuto::instance->GetCurrentTutoShape();
   if (!step || step->tutoOrder != 0) return;
   CanvasHandTuto::instance->Hide(true);
@@ -573,7 +571,7 @@ void BalloonManager::RestoreLook() {
 void BalloonManager::SpendMove() {
   CanvasMove* counter = MovesCounter();
   if (!counter) return;
-  if (!_activateNumberOfMoves && Flags::EASIER_ONBOARDING() && PlayedLevel() == 1) return;
+  if (!_activateNumberOfMoves && Flags::EASIER_ONBOARDING() && CurrentLevel::GetOr(1) == 1) return;
   counter->UseXMove(1, _currentRope ? static_cast<float>(_currentRope->value) : -1.0f);
 }
 
@@ -582,7 +580,7 @@ void BalloonManager::ReportSize() const {
   if (!globals || !globals->analyticsLogs.ANALYTICS_BALLOON || !_currentBalloon) return;
   LHAnalytics::TrackCustomEvent("BalloonSize",
                                 {{"size", _currentBalloon->balloonValue},
-                                 {"level", PlayedLevel()},
+                                 {"level", CurrentLevel::GetOr(1)},
                                  {"portion", Game() ? Game()->GetCurrentLevelIndex() : 0}},
                                 "custom");
 }

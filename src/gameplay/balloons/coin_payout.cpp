@@ -22,6 +22,18 @@ RectTransform* IconParentWithoutCounter(RewardManager& rewards) {
   return rewards.transform()->asRect();
 }
 
+/// The wallet outlives the level, so the coins arrive even when the scene goes first.
+void CreditSoon(int amount) {
+  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
+  if (!wallet || amount <= 0) return;
+  CallAfter(wallet, 1.0f, [wallet, amount] { wallet->Add(amount); }).Unscaled();
+}
+
+int CoinsEarned() {
+  const Ref<RewardManager> rewards = RewardManager::instance();
+  return rewards ? rewards->coinsEarned() : 0;
+}
+
 }  // namespace
 
 void EarnCoins(int amount) {
@@ -30,9 +42,16 @@ void EarnCoins(int amount) {
     rewards->CancelCurrentAnim();
     for (int i = 0; i < amount; ++i) rewards->OnCollectCoin();
   }
-  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  if (!wallet) return;
-  CallAfter(wallet, 1.0f, [wallet, amount] { wallet->Add(amount); }).Unscaled();
+  CreditSoon(amount);
+}
+
+void EarnCoinsThrough(LHGameEvent* channel, int coins) {
+  if (!channel) return;
+  // What the listeners counted, not the coins raised: a doubling event counts each twice, and coins that go straight
+  // into the wallet are not counted at all.
+  const int before = CoinsEarned();
+  for (int coin = 0; coin < coins; ++coin) channel->Raise();
+  if (Flags::NUMBEROFMOVE()) CreditSoon(CoinsEarned() - before);
 }
 
 void PayCoinsFrom(Vector3 worldPosition, int amount, float iconScale, Callback<> onLanded) {

@@ -94,7 +94,7 @@ void Enemy::StartUp() {
   if (!circleCollider2D) circleCollider2D = GetInChildren<CircleCollider2D>(Inactive::Include);
   if (rigidbody2d) rigidbody2d->setKinematic(true);
   if (!_currentLevel->startEnemiesAtStart) return;
-  const int level = CurrentLevel::instance() ? CurrentLevel::Get() : 1;
+  const int level = CurrentLevel::GetOr(1);
   if (level == 1 && Flags::EASIER_ONBOARDING()) {
     // The first level's tutorial reveals it later.
     StopEnemy();

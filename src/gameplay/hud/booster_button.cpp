@@ -37,10 +37,6 @@ const BoosterAd* AdOf(const GenericBoosterConfig* config) {
   return nullptr;
 }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(BoosterButton);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kLowMovesEvent = 6;
 constexpr int kLowMovesOffer = 4;
 
-int LevelNumber() { return CurrentLevel::instance() ? CurrentLevel::Get() : 1; }
+int LevelNumber() { return CurrentLevel::GetOr(1); }
 
 }  // namespace
 

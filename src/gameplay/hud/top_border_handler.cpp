@@ -19,19 +19,6 @@
 #include "regional/ads/ad.h"
 
 namespace zeppit {
-namespace {
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-/// The bar also stands in scenes that are tried without the game's settings.
-int LevelPlayed() {
-  const Ref<CurrentLevel> level = CurrentLevel::instance();
-  return level ? level->currentLevel() : 1;
-}
-
-}  // namespace
 
 REGISTER_TYPE(TopBorderHandler);
 
@@ -81,7 +68,7 @@ void TopBorderHandler::LendLabels() const {
 }
 
 void TopBorderHandler::OnSagaMap(bool open) {
-  const int level = LevelPlayed();
+  const int level = CurrentLevel::GetOr(1);
   SetShown(MovesCounter, !open);
   SetShown(MainMenuButton, !open && level >= UnlockLvl);
   SetShown(SettingsMenu, open || level < UnlockLvl);
@@ -96,7 +83,7 @@ void TopBorderHandler::StopPulse() {
 
 void TopBorderHandler::OnManagerStart() {
   if (button) button->setInteractable(true);
-  if (LevelPlayed() < UnlockLvl) return;
+  if (CurrentLevel::GetOr(1) < UnlockLvl) return;
   SetShown(MainMenuButton, true);
   SetShown(SettingsMenu, false);
   if (TutorialDone() || !MainMenuButton) return;
@@ -120,7 +107,8 @@ void TopBorderHandler::OnHomeClicked() {
   if (_tutoTween.running()) StopPulse();
   setTutorialDone(true);
   HapticHelper::LightImpact();
-  AD::OpenPlaqueByLevel("game_out", LevelPlayed(), Callback<bool>{this, [this](bool) { MyIntyersitialComeBack(); }});
+  AD::OpenPlaqueByLevel("game_out", CurrentLevel::GetOr(1),
+                        Callback<bool>{this, [this](bool) { MyIntyersitialComeBack(); }});
 }
 
 void TopBorderHandler::MyIntyersitialComeBack() {
@@ -128,7 +116,7 @@ void TopBorderHandler::MyIntyersitialComeBack() {
   if (LHPoolManager::instance) LHPoolManager::instance->DespawnAll();
   if (MainSceneWillBeReloaded) MainSceneWillBeReloaded->Raise();
   Preferences::Save();
-  if (LHFrumo::instance) LHFrumo::instance->OnLevelCompleted(LevelPlayed(), false, 0);
+  if (LHFrumo::instance) LHFrumo::instance->OnLevelCompleted(CurrentLevel::GetOr(1), false, 0);
   LHSceneManager::LoadScene(kHomeScene);
 }
 

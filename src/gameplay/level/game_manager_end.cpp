@@ -265,7 +265,6 @@ void GameManager::OnRevive(bool success) {
       moves->Init(winMovesOnRevive ? winMovesOnRevive->value : 5, false, true);
     }
   }
-  if (IMenuManager::instance) IMenuManager::DOCongratsLONG(LHLocalizationManager::Translate("+5 MOVES"));
   if (currentGameLevel) {
     for (const Ref<Enemy>& enemy : currentGameLevel->GetAllInChildren<Enemy>()) {
       if (!enemy->pause) enemy->RestartEnemy();
@@ -273,8 +272,10 @@ void GameManager::OnRevive(bool success) {
   }
   isGameOver = false;
   setGameHasStarted(true);
-  // The start of play clears the level's coins, so those earned before the loss are counted only now.
+  // The start of play clears the level's coins and the menu's praise, so the coins earned before the loss are counted,
+  // and the moves given announced, only now.
   CollectCoins(coinsEarnedSAVE);
+  if (IMenuManager::instance) IMenuManager::DOCongratsLONG(LHLocalizationManager::Translate("+5 MOVES"));
   if (BalloonManager::instance) BalloonManager::instance->OnRevive();
 }
 

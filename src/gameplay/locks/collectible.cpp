@@ -4,6 +4,7 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/utilities/haptic_helper.h"
+#include "gameplay/balloons/coin_payout.h"
 #include "gameplay/hud/canvas_move.h"
 #include "gameplay/sections/level_end.h"
 #include "platform/render/label.h"
@@ -60,9 +61,7 @@ void CollectibleStar::Collect(Callback<> callback) {
   }
   isCollected = true;
   HapticHelper::MediumImpact();
-  for (int coin = 0; coin < amount; ++coin) {
-    if (onCollectCoinEvent) onCollectCoinEvent->Raise();
-  }
+  EarnCoinsThrough(onCollectCoinEvent, amount);
   if (const Ref<CanvasMove> counter = CanvasMove::instance()) {
     counter->FlyCoinsFrom(transform()->position(), amount, kIconScale, std::move(callback));
   } else {

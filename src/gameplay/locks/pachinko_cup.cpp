@@ -7,6 +7,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/haptic_helper.h"
 #include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/coin_payout.h"
 #include "gameplay/hud/canvas_move.h"
 #include "platform/animation/animate.h"
 #include "platform/render/material.h"
@@ -96,9 +97,7 @@ void PachinkoCup::Fill() {
   if (particles) particles->object()->SetActive(true);
   if (starMaterial) starMaterial->SetColor("_Color", {0.55f, 0.55f, 0.55f, 1});
   const int raises = multiplier > 0 ? static_cast<int>(std::ceil(multiplier)) : 0;
-  for (int coin = 0; coin < raises; ++coin) {
-    if (onCollectCoinEvent) onCollectCoinEvent->Raise();
-  }
+  EarnCoinsThrough(onCollectCoinEvent, raises);
   // The coins were counted by the raises; the icons only show them going.
   if (const Ref<CanvasMove> counter = CanvasMove::instance()) {
     counter->FlyCoinsFrom(transform()->position(), static_cast<int>(multiplier), 1.0f);

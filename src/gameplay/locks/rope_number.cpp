@@ -71,7 +71,7 @@ void RopeNumber::EndSurvival() {
   if (value <= 0 || LevelIsOver()) return;
   const Ref<EnemySpawner> spawner = FindComponent<EnemySpawner>();
   const int rounds = spawner ? spawner->rounds : 0;
-  const int level = CurrentLevel::instance() ? CurrentLevel::Get() : 1;
+  const int level = CurrentLevel::GetOr(1);
   LHAnalytics::TrackCustomEvent("SURVIVAL_GAME_OVER", {{"level", level}, {"score", rounds}}, "custom");
   if (GameManager::instance) GameManager::instance->OnGameOver(kOutOfMoves);
 }

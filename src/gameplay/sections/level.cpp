@@ -64,7 +64,7 @@ void Level::BuildLevel(int numberOfOpponents, const std::shared_ptr<Material>& p
   realLevelLength = 0.0f;
   realPortionsLength.clear();
   // The random choices of a build repeat for the same level number.
-  Random::Shared().Seed(static_cast<std::int64_t>(CurrentLevel::instance() ? CurrentLevel::Get() : 1) * 42);
+  Random::Shared().Seed(static_cast<std::int64_t>(CurrentLevel::GetOr(1)) * 42);
   if (portionList.empty()) return;
 
   portions.clear();
@@ -124,7 +124,7 @@ void Level::DOPortionCoinsLogic() {
     if (piece && piece->HaveCoins()) withCoins.push_back(piece.get());
   }
   const int count = static_cast<int>(withCoins.size());
-  const int level = CurrentLevel::instance() ? CurrentLevel::Get() : 1;
+  const int level = CurrentLevel::GetOr(1);
   for (int i = 0; i < count - 1; ++i) {
     if ((level + i) % 3 != 0) SUtil::Get(withCoins, i + level)->DestroyCoins();
   }
@@ -235,7 +235,7 @@ int Level::GetLevelLoops() const {
   const int tutorials = static_cast<int>(manager->_tutoLevelsPath.size());
   const int regulars = static_cast<int>(manager->_levelsPath.size());
   const int bonuses = static_cast<int>(manager->_bonusLevelsPath.size());
-  const int level = CurrentLevel::instance() ? CurrentLevel::Get() : 1;
+  const int level = CurrentLevel::GetOr(1);
   const Ref<GlobalVariables> globals = GlobalVariables::instance();
   const double ratio = globals ? globals->remoteLoopConfig.levelLoopRatio : 1.0;
   const bool boss = Flags::TRANSITION_BOSS();

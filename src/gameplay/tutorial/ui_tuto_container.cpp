@@ -146,7 +146,7 @@ void UITutoContainer::TakeText() { SetText(); }
 
 void UITutoContainer::ShowStartHint() {
   if (!instance) return;
-  const int level = CurrentLevel::instance() ? CurrentLevel::Get() : 1;
+  const int level = CurrentLevel::GetOr(1);
   const bool shows =
       (!Flags::EASIER_ONBOARDING() && level <= 3 && !Flags::BOOSTER_UI()) || (level <= 2 && Flags::BOOSTER_UI());
   if (!shows) {

@@ -31,7 +31,7 @@ std::pair<Vector3, Vector3> Across(Vector3 normal) {
 }
 
 Vector3 OnRing(Vector3 center, std::pair<Vector3, Vector3> axes, float radius, int i) {
-  const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kLinesPerRing;
+  const float angle = 2.0f * kPi * static_cast<float>(i) / kLinesPerRing;
   return center + (axes.first * std::cos(angle) + axes.second * std::sin(angle)) * radius;
 }
 

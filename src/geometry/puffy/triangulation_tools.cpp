@@ -1,7 +1,5 @@
 #include "geometry/puffy/triangulation_tools.h"
 
-#include <numbers>
-
 #include "framework/utilities/lh_random.h"
 #include "geometry/curves/gizmos.h"
 #include "geometry/puffy/outline_mesh.h"
@@ -133,10 +131,10 @@ void TriangulationNewTest::Triangulate() {
 }
 
 std::vector<Vector2> TriangulationNewTest::Circle(float r, Vector2 center, float h) {
-  const int n = static_cast<int>(std::floor(r * 2.0f * std::numbers::pi_v<float> / h));
+  const int n = static_cast<int>(std::floor(r * 2.0f * kPi / h));
   std::vector<Vector2> points;
   for (int i = 0; i < n; ++i) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+    const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
     points.push_back(center + r * Vector2(std::cos(angle), std::sin(angle)));
   }
   return points;

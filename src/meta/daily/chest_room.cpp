@@ -25,10 +25,6 @@ constexpr float kRevealDelay = 0.25f;  // seconds
 constexpr float kKeyCounterShown = 3;  // seconds
 constexpr int kFirstLevelWithKeys = 3;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(RewardInfo);

@@ -50,8 +50,6 @@ constexpr std::array<const char*, 15> kSpriteNames = {"Coin",
                                                       "HeartsBalloonIcon",
                                                       "SphereBalloonIcon"};
 
-void SetShown(SceneObject* object, bool shown) { GameTest::MySetActive(object, shown); }
-
 Ref<Canvas> CanvasOf(const Component* holder) { return holder ? holder->GetComponent<Canvas>() : Ref<Canvas>(); }
 
 }  // namespace
@@ -83,13 +81,13 @@ void DailyRewardView::OnOpen() {
 }
 
 void DailyRewardView::OnOpen_Opend() {
-  SetShown(pickText, false);
-  SetShown(tomorrowText, true);
+  GameTest::MySetActive(pickText, false);
+  GameTest::MySetActive(tomorrowText, true);
 }
 
 void DailyRewardView::OnOpen_Complate() {
-  SetShown(pickText, true);
-  SetShown(tomorrowText, false);
+  GameTest::MySetActive(pickText, true);
+  GameTest::MySetActive(tomorrowText, false);
 }
 
 void DailyRewardView::OpenChest(DailyRewardChest* chest, bool greyed, int index) {
@@ -364,7 +362,7 @@ void DailyrewardButton::WhenCreated() {
 }
 
 Routine DailyrewardButton::BeforeFirstFrame() {
-  SetShown(Notification, FreeGet());
+  GameTest::MySetActive(Notification, FreeGet());
   co_return;
 }
 
@@ -391,7 +389,7 @@ void DailyrewardButton::OnButtonClicked() {
     if (coins) coins->setEnabled(true);
     if (top) top->setEnabled(true);
     if (tabsCanvas) tabsCanvas->setEnabled(true);
-    SetShown(Notification, FreeGet());
+    GameTest::MySetActive(Notification, FreeGet());
   }));
 }
 

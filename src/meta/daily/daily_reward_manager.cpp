@@ -34,8 +34,6 @@ namespace {
 constexpr int kMostCoinsOrCharges = 3;
 constexpr int kCoinPickPrice = 100;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) { GameTest::MySetActive(object, shown); }
-
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -202,10 +200,10 @@ void DailyRewardManager::Show(Callback<> onClose) {
     canvasGroup->setBlocksTouches(true);
     StartTask(this, FadeIn(1, 0.5f));
   }
-  SetShown(rvButton, false);
-  SetShown(noThanksButton, false);
-  SetShown(claimButton, false);
-  SetShown(coinButton, false);
+  GameTest::MySetActive(rvButton, false);
+  GameTest::MySetActive(noThanksButton, false);
+  GameTest::MySetActive(claimButton, false);
+  GameTest::MySetActive(coinButton, false);
   if (view) view->OnOpen();
 }
 
@@ -220,17 +218,17 @@ void DailyRewardManager::ShowButtons() {
   _clicked = true;
   // Only while a chest is still closed: a video with nothing left to open would leave no way out.
   const bool closedLeft = std::any_of(myinfo.begin(), myinfo.end(), [](const myGiftInfo& gift) { return !gift.open; });
-  SetShown(rvButton, closedLeft && AD::IsVideoReady(AD::AdNames::GiftMfzs, true));
-  SetShown(noThanksButton, true);
-  SetShown(claimButton, false);
-  SetShown(coinButton, false);
+  GameTest::MySetActive(rvButton, closedLeft && AD::IsVideoReady(AD::AdNames::GiftMfzs, true));
+  GameTest::MySetActive(noThanksButton, true);
+  GameTest::MySetActive(claimButton, false);
+  GameTest::MySetActive(coinButton, false);
   if (view) view->OnOpen_Opend();
 }
 
 void DailyRewardManager::HideButtons() {
   CancelCurrentStep();
-  SetShown(rvButton, false);
-  SetShown(noThanksButton, false);
+  GameTest::MySetActive(rvButton, false);
+  GameTest::MySetActive(noThanksButton, false);
 }
 
 void DailyRewardManager::Hide() {

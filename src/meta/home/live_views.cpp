@@ -39,10 +39,6 @@ constexpr float kSettle = 0.1f;
 constexpr float kSmileyShown = 2;
 constexpr float kPopDown = 0.2f;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(TemporaryEventsSave);

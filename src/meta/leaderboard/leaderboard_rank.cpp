@@ -74,7 +74,6 @@ void LeaderboardRankLogic::Initialize(int previousScore, int newScore) {
 // A quarter sine from the start rank at score 0 to rank 1 at `maxScore`. The climb is the distance to that curve,
 // held between the least and the most step, and never past rank 1.
 int LeaderboardRankLogic::GetRankEarned(int newScore) const {
-  constexpr float kPi = 3.1415927f;
   const float ratio = static_cast<float>(newScore) / static_cast<float>(_data->maxScore);
   const float t = std::sin(ratio * kPi * 0.5f);
   const float start = static_cast<float>(_data->playerStartRank);
@@ -91,7 +90,7 @@ int LeaderboardRankLogic::GetNextRank(int newScore) {
   return PlayerRank - RankStep;
 }
 
-float LeaderboardRankLogic::DoEase(float number) { return std::sin(number * 3.1415927f * 0.5f); }
+float LeaderboardRankLogic::DoEase(float number) { return std::sin(number * kPi * 0.5f); }
 
 void LeaderboardRankLogic::SaveNewRank() const {
   Preferences::SetInt(LeaderboardConst::playerRankLeaderboardKey, NewRank);

@@ -5,6 +5,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/utilities/haptic_helper.h"
+#include "meta/shop/shop.h"
 #include "meta/skins/skin_progression_popup.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/button.h"
@@ -104,7 +105,7 @@ Ref<SagaMapManager> SagaMapManager::Instance() {
   return _instance;
 }
 
-int SagaMapManager::ReadCurrentLevel() const { return CurrentLevel::instance() ? CurrentLevel::Get() : DebugLevel; }
+int SagaMapManager::ReadCurrentLevel() const { return CurrentLevel::GetOr(DebugLevel); }
 
 void SagaMapManager::WhenCreated() {
   _instance = this;
@@ -115,7 +116,8 @@ void SagaMapManager::Build() {
   _currentLevel = ReadCurrentLevel();
   prevCurrentLevel = std::max(_currentLevel - 1, 0);
   const int done = prevCurrentLevel;
-  const std::vector<int> rewards = SkinProgressionPopup::LevelsForNextRewards();
+  // Like the level, the skins to come are known only after the start-up; a map opened without it marks none.
+  const std::vector<int> rewards = Shop::IsInit() ? SkinProgressionPopup::LevelsForNextRewards() : std::vector<int>{};
   _elements.clear();
   const int first = done > 21 ? done - 20 : 1, last = done > 21 ? done + 19 : done + 39;
   for (int level = first; level <= last; ++level) {

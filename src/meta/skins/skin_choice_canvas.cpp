@@ -31,10 +31,6 @@ int SavedIndex(const Ref<Transform>& container) {
   return std::clamp(Preferences::GetInt(kCurrentSkin), 0, last);
 }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(SkinChoiceCanvas);

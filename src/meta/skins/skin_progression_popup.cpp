@@ -29,10 +29,6 @@ std::vector<ItemPtr> LockedShapes() { return Shop::GetAllLockedItems(Shop::kShap
 
 std::string Percent(float share) { return std::to_string(static_cast<int>(share * 100.0f)) + "%"; }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(SkinProgressionPopup);

@@ -29,11 +29,6 @@ constexpr int kBoosters = 3;
 constexpr int kMostRerolls = 2;
 constexpr float kPoll = 1.0f;  // seconds between two questions about a video
 
-void SetShown(SceneObject* object, bool shown) { GameTest::MySetActive(object, shown); }
-void SetShown(const Ref<Button>& button, bool shown) {
-  if (button) GameTest::MySetActive(button->object(), shown);
-}
-
 /// Adds the frame's time, and answers true once a second has gathered.
 bool PollDue(float& timer) {
   timer += Time::delta();
@@ -114,13 +109,15 @@ void ChaoZhiZheKou::ShowPick(int slot) {
   curSel = pick;
 }
 
-void ChaoZhiZheKou::RefreshChangeButton() { SetShown(changeBtn, isready && refreshTimes < kMostRerolls); }
+void ChaoZhiZheKou::RefreshChangeButton() {
+  if (changeBtn) GameTest::MySetActive(changeBtn->object(), isready && refreshTimes < kMostRerolls);
+}
 
 void ChaoZhiZheKou::RefreshDaoju() {
   Log::Error("================系统自己刷新");
   isready = AD::IsVideoReady(AD::AdNames::DoubleMfzs, true);
-  SetShown(getBtn, AD::IsVideoReady(AD::AdNames::HomeMfzs, true));
-  SetShown(changeBtn, isready);
+  GameTest::MySetActive(getBtn ? getBtn->object() : nullptr, AD::IsVideoReady(AD::AdNames::HomeMfzs, true));
+  if (changeBtn) GameTest::MySetActive(changeBtn->object(), isready);
   refreshTimes = 0;
   myrands = {-1, -1, -1};
   ShowPick(0);
@@ -170,28 +167,28 @@ void VideoReady::EachFrame() {
   if (PollDue(time)) Poll();
 }
 
-void VideoReady::Poll() { SetShown(go, AD::IsVideoReady(adName, true)); }
+void VideoReady::Poll() { GameTest::MySetActive(go, AD::IsVideoReady(adName, true)); }
 
 void VideoReadySkin::Describe(Type<VideoReadySkin>& type) {
   type.Base<VideoReady>();
   type.Operation("SetPageIdx", &VideoReadySkin::SetPageIdx);
 }
 
-void VideoReadySkin::Poll() { SetShown(go, AD::IsVideoReady(adName, true) && idx != 0); }
+void VideoReadySkin::Poll() { GameTest::MySetActive(go, AD::IsVideoReady(adName, true) && idx != 0); }
 
 void ClickedVideoReady::Describe(Type<ClickedVideoReady>& type) {
   type.Field("go1", &ClickedVideoReady::go1).Field("go2", &ClickedVideoReady::go2);
 }
 
 void ClickedVideoReady::EachFrame() {
-  if (PollDue(time1)) SetShown(go1, AD::IsVideoReady(AD::AdNames::StoreCoinMfzs, true));
-  if (PollDue(time2)) SetShown(go2, AD::IsVideoReady(AD::AdNames::CoinMfzs, true));
+  if (PollDue(time1)) GameTest::MySetActive(go1, AD::IsVideoReady(AD::AdNames::StoreCoinMfzs, true));
+  if (PollDue(time2)) GameTest::MySetActive(go2, AD::IsVideoReady(AD::AdNames::CoinMfzs, true));
 }
 
 void AuditSwitch::Describe(Type<AuditSwitch>& type) { type.Field("adImg", &AuditSwitch::adImg); }
 
 void AuditSwitch::WhenEnabled() {
-  if (adImg) SetShown(adImg, GameTest::IsOppoVideoIconShow());
+  if (adImg) GameTest::MySetActive(adImg, GameTest::IsOppoVideoIconShow());
 }
 
 void AuditSwitchRVdock::Describe(Type<AuditSwitchRVdock>& type) {
@@ -203,20 +200,20 @@ void AuditSwitchRVdock::Describe(Type<AuditSwitchRVdock>& type) {
 void AuditSwitchRVdock::WhenEnabled() {
   if (GameTest::isOppoChanel && adImg) {
     const bool icons = GameTest::IsOppoVideoIconShow();
-    SetShown(adImg, icons);
-    SetShown(adText, !icons);
-    SetShown(adBg, !icons);
+    GameTest::MySetActive(adImg, icons);
+    GameTest::MySetActive(adText, !icons);
+    GameTest::MySetActive(adBg, !icons);
     return;
   }
-  SetShown(adImg, true);
-  SetShown(adText, false);
-  SetShown(adBg, false);
+  GameTest::MySetActive(adImg, true);
+  GameTest::MySetActive(adText, false);
+  GameTest::MySetActive(adBg, false);
 }
 
 void AuditSwitchStore::Describe(Type<AuditSwitchStore>& type) { type.Field("adImg", &AuditSwitchStore::adImg); }
 
 void AuditSwitchStore::WhenEnabled() {
-  if (adImg) SetShown(adImg, GameTest::IsOppoVideoIconShow() && Preferences::GetInt("FreeCoin") != 1);
+  if (adImg) GameTest::MySetActive(adImg, GameTest::IsOppoVideoIconShow() && Preferences::GetInt("FreeCoin") != 1);
 }
 
 void StartRVButton::Describe(Type<StartRVButton>& type) {
@@ -254,7 +251,7 @@ void StartRVButton::Refresh() {
   const bool shown = RvStart() && Offered(FS_INTERSTITIAL_SHOWN_COUNT ? FS_INTERSTITIAL_SHOWN_COUNT->value : 0,
                                           GameHasStarted && GameHasStarted->value, StartRVTaken && StartRVTaken->value,
                                           CurrentLevel::Get(), MinlevelToShow);
-  SetShown(Root, shown);
+  GameTest::MySetActive(Root, shown);
 }
 
 void StartRVButton::OnRvClicked() {
@@ -264,26 +261,33 @@ void StartRVButton::OnRvClicked() {
 void StartRVButton::OnRvShown(bool success) {
   if (!success) return;
   if (StartRVTaken) StartRVTaken->value = true;
-  SetShown(Root, false);
+  GameTest::MySetActive(Root, false);
   if (OnStartRVTaken) OnStartRVTaken->Raise();
 }
 
 void StartRVButton::OnABTesstInitialized() {
-  if (!RvStart()) SetShown(Root, false);
+  if (!RvStart()) GameTest::MySetActive(Root, false);
 }
 
-void StartRVButton::Hide() { SetShown(Root, false); }
+void StartRVButton::Hide() { GameTest::MySetActive(Root, false); }
 
 void IAPRVCoins::Describe(Type<IAPRVCoins>& type) {
   type.Field("Amount", &IAPRVCoins::Amount)
       .Field("Text", &IAPRVCoins::Text)
       .Field("BtnGo", &IAPRVCoins::BtnGo)
-      .Field("PriceImg", &IAPRVCoins::PriceImg);
+      .Field("PriceImg", &IAPRVCoins::PriceImg)
+      .Field("BtnText", &IAPRVCoins::BtnText)
+      .Field("PriceTerm", &IAPRVCoins::PriceTerm);
   type.Operation("OnClicked", &IAPRVCoins::OnClicked).Operation("ONComplete", &IAPRVCoins::ONComplete);
 }
 
 void IAPRVCoins::WhenCreated() {
   if (Text) Text->setText(std::to_string(Amount));
+  if (BtnText) _freeTerm = BtnText->term();
+}
+
+void IAPRVCoins::SayPrice() {
+  if (BtnText && !PriceTerm.empty()) BtnText->setTerm(Preferences::GetInt("FreeCoin") == 1 ? _freeTerm : PriceTerm);
 }
 
 void IAPRVCoins::Pay() {
@@ -296,7 +300,8 @@ void IAPRVCoins::OnClicked() {
   if (Preferences::GetInt("FreeCoin") == 1) {
     Preferences::SetInt("FreeCoin", 0);
     Pay();
-    SetShown(PriceImg, true);
+    GameTest::MySetActive(PriceImg, true);
+    SayPrice();
     return;
   }
   AD::OpenVideo(AD::AdNames::StoreCoinMfzs, Callback<>(this, [this] { ONComplete(true); }));
@@ -305,7 +310,7 @@ void IAPRVCoins::OnClicked() {
 void IAPRVCoins::ONComplete(bool success) {
   if (!success) return;
   Pay();
-  SetShown(BtnGo, false);
+  GameTest::MySetActive(BtnGo, false);
 }
 
 void DefaultMenuCoinUIAnimator::Describe(Type<DefaultMenuCoinUIAnimator>& type) {

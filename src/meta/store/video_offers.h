@@ -164,7 +164,7 @@ class StartRVButton : public Component {
   int MinlevelToShow = 2;
 };
 
-/// Coins for free once a day, then for a video.
+/// Coins for free once a day, then for a video. Its button says which the next press is.
 class IAPRVCoins : public Component {
  public:
   static void Describe(Type<IAPRVCoins>& type);
@@ -173,12 +173,19 @@ class IAPRVCoins : public Component {
 
  private:
   void WhenCreated() override;
+  void WhenEnabled() override { SayPrice(); }
   void Pay();
+  /// The button's words: those it was made with while today's coins are free, else `PriceTerm`.
+  void SayPrice();
 
   int Amount = 30;
   Ref<Label> Text;
   Ref<SceneObject> BtnGo;
   Ref<SceneObject> PriceImg;
+  Ref<Label> BtnText;
+  /// The term that the button shows while its next press plays a video.
+  std::string PriceTerm;
+  std::string _freeTerm;
 };
 
 /// Coins that fly from one place of the menu to another, without changing the wallet.

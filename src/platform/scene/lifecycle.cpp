@@ -160,13 +160,14 @@ void Lifecycle::Refresh(std::span<SceneObject* const> trees) {
 
 void Lifecycle::Refresh(Component& component) {
   const auto isActive = [&] { return component.object()->activeInHierarchy_ && !component.dying_; };
-  if (isActive() && !component.created_) {
+  // A replaced scene wakes nothing more: it only goes to sleep, with its farewells.
+  if (isActive() && !component.created_ && !IsReplaced(component)) {
     component.created_ = true;
     ++component.typeInfo()->created;
     CallHook(component, "WhenCreated", [&] { component.WhenCreated(); });
   }
 
-  const bool live = isActive() && component.enabled_;
+  const bool live = isActive() && component.enabled_ && (component.live_ || !IsReplaced(component));
   if (live == component.live_) return;
   component.live_ = live;
   ++component.life_;
@@ -335,11 +336,24 @@ void Lifecycle::FinishDestruction() {
   std::exchange(world.graveyard, {}).clear();
 }
 
+void Lifecycle::NoteSceneReplaced() {
+  for (Transform* root : world.roots) {
+    if (root->object()->keptAlive_) continue;
+    std::vector<Ref<Component>> components;
+    CollectComponents(*root->object(), components);
+    for (const Ref<Component>& component : components) {
+      if (component) Scheduler::StopRoutinesAndTasks(*component);
+    }
+  }
+}
+
+bool Lifecycle::IsReplaced(const Component& component) { return DirectLoadIsDue() && !KeptAlive(component); }
+
 void Lifecycle::RunFirstFrameHooks() {
   std::vector<Listed>& waiting = world.listed[0];
   for (size_t i = 0; i < waiting.size(); ++i) {
     Component* component = waiting[i].component;
-    if (!component || component->life_ != waiting[i].life) continue;
+    if (!component || component->life_ != waiting[i].life || IsReplaced(*component)) continue;
     component->started_ = true;
     CallHook(*component, kHookNames[0], [&] {
       Routine routine = component->BeforeFirstFrame();
@@ -361,7 +375,8 @@ void Lifecycle::RunHooks(TypeInfo::Hook hook) {
   for (size_t i = 0, count = listed.size(); i < count; ++i) {
     if (isStale(listed[i])) continue;
     Component& component = *listed[i].component;
-    if (component.started_) CallHook(component, kHookNames[index], [&] { (component.*step)(); });
+    if (component.started_ && !IsReplaced(component))
+      CallHook(component, kHookNames[index], [&] { (component.*step)(); });
   }
 }
 

@@ -66,6 +66,10 @@ std::string LayerName(int layer) {
   return found == LayerNames().end() ? "" : found->key;
 }
 
+void SetShown(SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 void Destroy(SceneMember* doomed) { Destroy(doomed, 0.0f); }
 
 void Destroy(SceneMember* doomed, float seconds) {

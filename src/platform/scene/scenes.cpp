@@ -42,6 +42,8 @@ void RequireScene(int index) {
 
 }  // namespace
 
+bool DirectLoadIsDue() { return directLoad.has_value(); }
+
 void ChangeScene() {
   const std::optional<int> index = TakeDueScene();
   if (!index) return;
@@ -82,6 +84,7 @@ void Load(int index) {
   for (const auto& load : pendingLoads) load->done = true;
   pendingLoads.clear();
   directLoad = index;
+  Lifecycle::NoteSceneReplaced();
 }
 
 SceneLoad LoadAsync(int index) {

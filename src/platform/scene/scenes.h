@@ -35,7 +35,8 @@ class SceneLoad {
 /// One scene is active at a time. Scene N is the folder content/scenes/N_name/.
 namespace Scenes {
 
-/// Activates the scene at the start of the next frame, and discards every load that is held or just released.
+/// Activates the scene at the start of the next frame, and discards every load that is held or just released. The
+/// scene it replaces does nothing more meanwhile: only what is kept alive gets hooks and runs routines.
 void Load(int index);
 /// A load that is released unless the caller holds it.
 SceneLoad LoadAsync(int index);

@@ -40,7 +40,8 @@ class Audience {
       try {
         listener(adName);
       } catch (const std::exception& thrown) {
-        Log::Info("{} EXCPTION : {}", name, thrown.what());
+        // A listener that throws is a bug that the others survive, so its line counts as a fault.
+        Log::Write(Log::Level::Fault, fmt::format("{} EXCPTION : {}", name, thrown.what()));
       }
     }
   }

@@ -1,8 +1,10 @@
 #include "regional/services/web_download.h"
 
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "platform/math/text.h"
 #include "platform/net/http_request.h"
@@ -24,6 +26,13 @@ std::optional<std::int64_t> LengthOf(const HttpRequest& head) {
   return length;
 }
 
+/// Opens the file unbuffered, so that each write reaches the disk whole or fails there and then: a buffer that failed
+/// to go out would go out again at the close, after the bytes the disk did take.
+void OpenUnbuffered(std::fstream& file, const std::filesystem::path& path, std::ios::openmode mode) {
+  file.rdbuf()->pubsetbuf(nullptr, 0);
+  file.open(path, std::ios::binary | std::ios::out | mode);
+}
+
 /// Appends an answer's new bytes to the file as they arrive. A server that ignores the range sends the whole file,
 /// which then starts again from its first byte; an error page is never written.
 class Appender {
@@ -32,14 +41,22 @@ class Appender {
       : download_(download), file_(file), length_(length), offset_(length) {}
 
   std::int64_t length() const { return length_; }
+  /// Why the file took no more, as on a full disk; empty while it takes them. The file then ends with the bytes that
+  /// did go in, and a later download goes on from there.
+  const std::string& failure() const { return failure_; }
 
   void Take(const HttpRequest& request) {
-    if (request.status() == 0 || request.isHttpError()) return;
+    if (!failure_.empty() || request.status() == 0 || request.isHttpError()) return;
     if (!placed_) Place(request);
     const std::string& body = request.body();
     if (ignored_ || body.size() <= written_) return;
-    file_.write(body.data() + written_, static_cast<std::streamsize>(body.size() - written_));
-    file_.flush();
+    errno = 0;
+    if (!file_.write(body.data() + written_, static_cast<std::streamsize>(body.size() - written_))) {
+      const int error = errno;
+      failure_ = error == 0 ? "cannot write the file"
+                            : fmt::format("cannot write the file: {}", std::generic_category().message(error));
+      return;
+    }
     length_ += static_cast<std::int64_t>(body.size() - written_);
     written_ = body.size();
     download_.progress = length_ < download_.totalLength
@@ -63,7 +80,7 @@ class Appender {
   }
   void Restart() {
     file_.close();
-    file_.open(download_.savePath, std::ios::binary | std::ios::out | std::ios::trunc);
+    OpenUnbuffered(file_, download_.savePath, std::ios::trunc);
     length_ = offset_ = 0;
   }
 
@@ -74,6 +91,7 @@ class Appender {
   size_t written_ = 0;
   bool placed_ = false;
   bool ignored_ = false;
+  std::string failure_;
 };
 
 }  // namespace
@@ -118,7 +136,8 @@ Routine WebDownload::Run(DownloaderPtr download) {
   const std::filesystem::path path(download->savePath);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  std::fstream file(path, std::ios::binary | std::ios::out | std::ios::app);
+  std::fstream file;
+  OpenUnbuffered(file, path, std::ios::app);
   if (!file) {
     Log::Error("The download cannot write {}", download->savePath);
     co_return;
@@ -131,12 +150,13 @@ Routine WebDownload::Run(DownloaderPtr download) {
     get.SetHeader("Range", fmt::format("bytes={}-{}", length, download->totalLength));
     get.Send();
     Appender appender(*download, file, length);
-    while (!get.isDone() && !download->isStop) {
+    while (!get.isDone() && !download->isStop && appender.failure().empty()) {
       co_await NextFrame();
       appender.Take(get);
     }
     if (get.isDone()) appender.Take(get);
-    if (!get.error().empty()) Log::Error("The download of {} failed: {}", download->savePath, get.error());
+    const std::string& failure = appender.failure().empty() ? get.error() : appender.failure();
+    if (!failure.empty()) Log::Error("The download of {} failed: {}", download->savePath, failure);
   }
   file.close();
   if (download->progress >= 1.0f) {

@@ -235,9 +235,10 @@ void GameCtrl::dealEventAction(const std::vector<NamedHandler>& event, const std
     Log::Info("EscapeKey ACTION: [{}.{}]", handler.type, handler.method);
     try {
       handler.action();
-    } catch (const std::exception&) {
+    } catch (const std::exception& thrown) {
       Log::Error("{} event invoke exception, Please REMOVE the action rightly. ACTION: [{}.{}]", name, handler.type,
                  handler.method);
+      Log::Fault(fmt::format("{}.{}", handler.type, handler.method), thrown);
     }
   }
 }

@@ -13,7 +13,7 @@ void Reveal(const SceneMember* member, bool shown) {
   if (member) member->object()->SetActive(shown);
 }
 
-int Level() { return CurrentLevel::instance() ? CurrentLevel::Get() : 1; }
+int Level() { return CurrentLevel::GetOr(1); }
 
 std::string ToUpper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

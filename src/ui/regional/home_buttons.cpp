@@ -63,7 +63,7 @@ void MyButton::Describe(Type<MyButton>& type) {
 }
 
 void MyButton::WhenEnabled() {
-  const bool later = CurrentLevel::Get() > kShortcutsAfterLevel;
+  const bool later = CurrentLevel::GetOr(0) > kShortcutsAfterLevel;
   SetVisible(dailyRoot, later);
   SetVisible(rightRoot, later);
   RefreshRedDots();
@@ -84,7 +84,7 @@ void MyButton::OnUpdateUi() {
   Log::Error("==============UI刷新");
   RefreshRedDots();
   SetVisible(chaozhizhekouRoot,
-             AD::IsVideoReady(AD::AdNames::HomeMfzs, true) && CurrentLevel::Get() > kDiscountAfterLevel);
+             AD::IsVideoReady(AD::AdNames::HomeMfzs, true) && CurrentLevel::GetOr(0) > kDiscountAfterLevel);
 }
 
 void MyButton::OnclickSkinBtn() { OnclickHome(kSkinsPage); }

@@ -1,7 +1,5 @@
 #include "ui/rewards/coin_ui.h"
 
-#include <numbers>
-
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/haptic_helper.h"
@@ -46,7 +44,7 @@ void CoinUI::DOScale(RectTransform* startT, Callback<> callback, bool forceStart
   } else {
     transform()->setPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
   }
-  const float angle = LHRandom::RandomValue() * 2 * std::numbers::pi_v<float>;
+  const float angle = LHRandom::RandomValue() * 2 * kPi;
   const float reach = std::sqrt(LHRandom::RandomValue()) * spread * width * 0.5f;
   transform()->setPosition(transform()->position() + Vector3(std::cos(angle), std::sin(angle), 0) * reach);
 

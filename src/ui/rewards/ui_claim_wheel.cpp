@@ -1,6 +1,5 @@
 #include "ui/rewards/ui_claim_wheel.h"
 
-#include <numbers>
 #include <numeric>
 
 #include "framework/utilities/lh_localization_manager.h"
@@ -14,8 +13,6 @@ namespace zeppit {
 namespace {
 
 constexpr const char* kCoin = "<sprite name=\"CoinUI\">";
-
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 }  // namespace
 
@@ -88,7 +85,7 @@ void UIClaimWheel::BuildPie() {
     label->transform()->setSiblingIndex(static_cast<int>(count + j));
     label->object()->SetActive(true);
     const float middle = angles[j] - realRatios[j] * 90.0f;
-    const float theta = Radians(middle - 180.0f);
+    const float theta = (middle - 180.0f) * kDegreesToRadians;
     label->transform()->setLocalPosition({textPos.x * std::cos(theta), textPos.y - textPos.x * std::sin(theta), 0});
     label->setText(textCoefs.empty() ? std::string()
                                      : prefix + std::to_string(textCoefs[j % textCoefs.size()]) + suffix);

@@ -22,7 +22,7 @@ TEST_F(PlacedBehaviours, InADebugBuildAHandPressesWhereTheFingerIs) {
   const Camera& camera = *Camera::main();
   const Vector3 fingertip = camera.ScreenToWorldPoint(Vector3(0.3f * Screen::width(), 0.25f * Screen::height(), 2));
   EXPECT_LT(glm::distance(hand->transform()->position(), fingertip), 1e-3f);
-  Do("shot /tmp/f-bits-hand.png\nup\nwait 0.3");
+  Do(Shot("hand.png") + "\nup\nwait 0.3");
   EXPECT_FALSE(hand->fingerDown);
 }
 

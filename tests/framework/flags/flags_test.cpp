@@ -1,6 +1,7 @@
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
 #include "framework/flags/lh_ab_tests.h"
+#include "framework/flags/remote_records.h"
 #include "framework/values/preference_arrays.h"
 #include "platform/sdk/publisher_sdk.h"
 #include "platform/sdk/sdk_answers.h"
@@ -57,8 +58,26 @@ TEST_F(FlagSet, FollowsTheShippedRecordOrElseTheBuiltInDefaults) {
   EXPECT_EQ(On(), expected);
   EXPECT_EQ(flags->LEVEL_LIST_NAME(), "LEVEL_LIST_BOSS");
   EXPECT_EQ(flags->SURVIVAL_MODE_LEVEL, 5);
-  expected.insert({"SAGA_MAP", "BOOSTER_UI", "DAILY_REWARD", "CAMERA_UNZOOMED", "END_PACHINKO", "COLLECTIBLE"});
+  expected.insert({"SAGA_MAP", "BOOSTER_UI", "DAILY_REWARD", "CAMERA_UNZOOMED"});
   EXPECT_EQ(shipped, expected);
+}
+
+// The tuning built into the game is the saga cohort's: the built-in records, but for the four flags it turns on.
+TEST_F(FlagSet, TheShippedRecordsAreTheBuiltInOnesButForTheFourFlagsOfTheSagaCohort) {
+  const auto differences = []<class Record>(const Record& built) {
+    const std::optional<Record> given = RaveloVexaManager::GetItem<Record>();
+    if (!given) return Names{"(no record)"};
+    const nlohmann::json a = nlohmann::json::parse(ToJson(*given)), b = nlohmann::json::parse(ToJson(built));
+    Names differ;
+    for (const auto& [field, value] : a.items()) {
+      if (value != b.at(field)) differ.insert(field + " " + value.dump());
+    }
+    return differ;
+  };
+  EXPECT_EQ(differences(ABTestList{}), (Names{"_name \"SAGA_MAP_30_30_RV5\"", "SAGA_MAP true", "BOOSTER_UI true",
+                                              "DAILY_REWARD true", "CAMERA_UNZOOMED true"}));
+  EXPECT_EQ(differences(GameConfig{}), Names{});
+  EXPECT_EQ(differences(RemoteLoopConfig{}), Names{});
 }
 
 TEST_F(FlagSet, IsOverriddenInTheRegionalEditionAndForTheOffsetFingerRecord) {

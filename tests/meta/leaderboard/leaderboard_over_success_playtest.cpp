@@ -24,13 +24,12 @@ components:
 };
 
 TEST_F(LeaderboardOverSuccess, TheClimbLeavesThePanelsButtonsInReach) {
-  Do("until scene 3 20\nuntil button Play 20\nclick Play\nwait 0.5\nclick Win\nwait 3\nshot "
-     "/tmp/x-board-over-success.png");
+  Do("until scene 3 20\nuntil button Play 20\nclick Play\nwait 0.5\nclick Win\nwait 3\n" + Shot("over-success.png"));
   EXPECT_THAT(Field("texts"), testing::Contains("你"));
   const nlohmann::json buttons = Field("buttons");
   EXPECT_TRUE(std::ranges::any_of(buttons, [](const auto& button) { return button["label"] == "NEXT"; }))
       << buttons.dump();
-  Do("wait 8\nshot /tmp/x-board-over-success-end.png");
+  Do("wait 8\n" + Shot("over-success-end.png"));
   EXPECT_EQ(Preferences::GetInt("LeaderboardPlayerRank"), 981);
 }
 

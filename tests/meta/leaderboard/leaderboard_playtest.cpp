@@ -93,7 +93,7 @@ TEST_F(LeaderboardSmoke, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
   EXPECT_THAT(Texts(), Contains("你"));
   Do("wait 3");
   EXPECT_EQ(StoredRank(), -1);
-  Do("wait 6\nshot /tmp/x-board-leaderboard.png");
+  Do("wait 6\n" + Shot("leaderboard.png"));
   // 300 of 10000 points: the curve is at 953, 47 ranks up, and the rows round the player follow on.
   EXPECT_EQ(StoredRank(), 953);
   EXPECT_THAT(ShownRanks(),
@@ -139,7 +139,7 @@ TEST_F(LeaderboardPlaytest, ThePlayerMayRenameTheirRowButItReadsAsYouAgainNextTi
 TEST_F(LeaderboardPlaytest, NearTheTopNoRowStandsAboveRankOne) {
   Do("pref int LeaderboardPlayerRank 3\nuntil button WIN\nclick WIN\nwait 1");
   EXPECT_THAT(ShownRanks(), ElementsAreArray({"#1", "#2", "#3", "#4", "#5", "#6", "#7"}));
-  Do("wait 2.5\nshot /tmp/x-board-leaderboard-top.png\nwait 7");
+  Do("wait 2.5\n" + Shot("leaderboard-top.png") + "\nwait 7");
   EXPECT_EQ(StoredRank(), 1);
   EXPECT_THAT(ShownRanks(), ElementsAreArray({"#1", "#2", "#3", "#4", "#5", "#6", "#7"}));
   EXPECT_THAT(Texts(), Not(Contains("#0")));

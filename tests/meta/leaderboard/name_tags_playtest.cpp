@@ -37,7 +37,7 @@ TEST_F(NameTagsPlaytest, ATagFollowsItsBallAndShowsEachImpact) {
   EXPECT_THAT(Texts(), Contains("25"));
   Do("wait 0.5");
   EXPECT_THAT(Texts(), testing::Not(Contains("25")));
-  Do("click FLAG\nwait 0.6\nshot /tmp/x-board-tags.png");
+  Do("click FLAG\nwait 0.6\n" + Shot("tags.png"));
   EXPECT_NEAR(FindObject("Pole")->transform()->localEulerAngles().z, 8, 0.5);
 }
 

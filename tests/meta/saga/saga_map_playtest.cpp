@@ -52,7 +52,7 @@ TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay)
   EXPECT_EQ(Look(8), "locked");
   EXPECT_FALSE(Node(8)->GetComponent<Button>()->interactable());
   EXPECT_THAT(ErrorOf("click 8"), testing::HasSubstr("not interactable"));
-  Do("shot /tmp/x-board-map.png\nclick 5\nuntil scene 3\nwait 1");
+  Do(Shot("map.png") + "\nclick 5\nuntil scene 3\nwait 1");
   EXPECT_EQ(SagaMapManager::ForcedLevel, 5);
   EXPECT_EQ(Stored(), 7);
   // Won, the replay leads back to the map, and the current level has not moved.
@@ -132,7 +132,7 @@ TEST_F(SagaMapPlaytest, WithoutTheMapTheHomeStillPlaysAndOpensTheShop) {
   Do("pref int Ravelo.Currency.Current 100000\nclick PLAY\nuntil scene 3");
   BackHome();
   EXPECT_TRUE(FindObject("Shop/Dot"));
-  Do("shot /tmp/x-board-nomap.png\nclick Shop\nwait 1");
+  Do(Shot("nomap.png") + "\nclick Shop\nwait 1");
   EXPECT_THAT(Field("texts"), Contains("SHAPES"));
   EXPECT_THAT(ErrorOf("click PLAY"), testing::HasSubstr("covered"));
   Do("click Close\nwait 1\nclick PLAY\nuntil scene 3");

@@ -47,7 +47,7 @@ class SkinExtrasPlaytest : public Playtest {
 TEST_F(SkinExtrasPlaytest, AnItemIsAnnouncedOnceAndTheBannerNamesASkin) {
   Do("until button UNLOCK\nwait 0.5");
   EXPECT_FALSE(Shown("Unlocked/Box"));
-  Do("click UNLOCK\nwait 1.5\nshot /tmp/rv-meta2-unlocked.png");
+  Do("click UNLOCK\nwait 1.5\n" + Shot("unlocked.png"));
   EXPECT_TRUE(Shown("Unlocked/Box"));
   EXPECT_THAT(Texts(), Contains("HEART UNLOCKED!"));
   EXPECT_EQ(Preferences::GetInt("SpriteUnlockPanel_Heart"), 1);
@@ -63,7 +63,7 @@ TEST_F(SkinExtrasPlaytest, AnItemIsAnnouncedOnceAndTheBannerNamesASkin) {
   EXPECT_EQ(showcase->closed, 2);
 
   EXPECT_FALSE(Shown("SkinBanner"));
-  Do("click BANNER\nwait 0.5\nshot /tmp/rv-meta2-banner.png");
+  Do("click BANNER\nwait 0.5\n" + Shot("banner.png"));
   EXPECT_TRUE(Shown("SkinBanner"));
   EXPECT_THAT(Texts(), Contains("HEART"));
   Do("click AWAY\nwait 0.2");

@@ -1,5 +1,6 @@
 // The store's video rows, earned by touches on the home screen's store page.
 #include "meta/store/store_video_btn.h"
+#include "platform/device/localization.h"
 #include "support/playtest.h"
 
 namespace zeppit {
@@ -32,18 +33,28 @@ std::string TapOn(const nlohmann::json& button) {
 
 int Pref(const nlohmann::json& state, const std::string& key) { return state["prefs"]["int"].value(key, -1); }
 
-class StorePlay : public testing::WithParamInterface<bool>, public Playtest {
+bool Reachable(const nlohmann::json& state, std::string_view name) {
+  return std::ranges::any_of(state["buttons"], [&](const nlohmann::json& button) { return button["name"] == name; });
+}
+
+class StoreTest : public Playtest {
  protected:
-  /// With the record's defaults the game starts in a level, whose store button leads to the store page.
-  void ToTheStore() {
-    Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\npref int RaveloBoosterTutoSHRINK 1");
-    if (GetParam()) {
+  /// The store page, at that level: through the store button of a level when `fromLevel` (with the record's defaults
+  /// the game starts in a level), else through the home screen's tab.
+  void ToTheStore(bool fromLevel, int level) {
+    Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\npref int RaveloBoosterTutoSHRINK 1", level));
+    if (fromLevel) {
       Do(R"(sdk '{"publisher": {"records": {"ABTestList": null}}}')");
       Do("until button Store\nclick Store\nuntil scene 4\nwait 1.5");
     } else {
       Do("until scene 4\nwait 1.5\nclick Store\nwait 1.5");
     }
   }
+};
+
+class StorePlay : public testing::WithParamInterface<bool>, public StoreTest {
+ protected:
+  void ToTheStore(int level = 5) { StoreTest::ToTheStore(GetParam(), level); }
 };
 
 TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
@@ -76,20 +87,62 @@ TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
   EXPECT_THAT(state["texts"], Not(Contains("1/2领取")));
 }
 
+/// The label of the button of that object name, or nothing when it cannot be reached.
+std::optional<std::string> LabelOf(const nlohmann::json& state, std::string_view name) {
+  for (const auto& button : state["buttons"]) {
+    if (button["name"] == name) return button["label"].get<std::string>();
+  }
+  return std::nullopt;
+}
+
+bool VideoMarkShown(std::string_view button) {
+  const Ref<SceneObject> found = FindObject(fmt::format("{}/Icon", button));
+  return found && found->activeInHierarchy();
+}
+
 TEST_P(StorePlay, TheDaysCoinsAreFreeOnceThenCostAVideo) {
   ToTheStore();
+  EXPECT_EQ(LabelOf(Do("state"), "Take"), "FREE");
+  EXPECT_FALSE(VideoMarkShown("Take"));
   Do("click FREE\nwait 2");
   nlohmann::json state = Do("state");
   EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 30);
   EXPECT_EQ(Pref(state, "FreeCoin"), 0);
-  Do("click FREE\nuntil text 60\nwait 2");
+  // The next press plays a video, and the button says so.
+  EXPECT_TRUE(VideoMarkShown("Take"));
+  EXPECT_EQ(LabelOf(state, "Take"), "CLAIM");
+  EXPECT_THAT(state["texts"], Not(Contains("FREE")));
+  Do("calls\nclick CLAIM\nuntil text 60\nwait 2");
+  EXPECT_THAT(Do("calls")["calls"], Contains(nlohmann::json{{"name", "OpenAd"}, {"args", {"shop_mfzs"}}}));
   state = Do("state");
   EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 60);
-  EXPECT_THAT(state["texts"], Not(Contains("FREE")));
+  EXPECT_FALSE(LabelOf(state, "Take"));
 }
 
+/// A later visit on the same day, in each language: the coins cost a video from the start.
+class LaterVisit : public testing::WithParamInterface<Language>, public StoreTest {};
+
+TEST_P(LaterVisit, TheDaysSpentCoinsSayTheyCostAVideo) {
+  options.language = GetParam();
+  // The playtest's date is the 15th: the day of the last launch, so no new day renews the gift.
+  Do("pref int day 15\npref int FreeCoin 0");
+  ToTheStore(false, 5);
+  const std::optional<std::string> label = LabelOf(Do("state"), "Take");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(*label, Localization::Translate("CLAIM"));
+  EXPECT_NE(*label, Localization::Translate("FREE"));
+  EXPECT_TRUE(VideoMarkShown("Take"));
+  Do("click Take\nwait 2");
+  EXPECT_EQ(Pref(Do("state"), "Ravelo.Currency.Current"), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LaterVisit,
+                         testing::Values(Language::English, Language::French, Language::Japanese, Language::Korean,
+                                         Language::Chinese),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
+
 TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
-  ToTheStore();
+  ToTheStore(9);
   Do("click Deal\nwait 1\nclick Change\nuntil button Change\nclick Change\nwait 4");
   EXPECT_THAT(ErrorOf("click Change"), testing::HasSubstr("hidden"));
   Do("click Get\nwait 4");
@@ -101,6 +154,42 @@ TEST_P(StorePlay, TheBargainGivesTwoOfItsBoosterAndOffersTwoOthersAtMost) {
   EXPECT_EQ(charges, 11);
   EXPECT_THAT(state["texts"], Not(Contains("BARGAIN")));
 }
+
+struct DealCase {
+  int level;
+  bool videoReady;
+  bool fromLevel;
+  bool shown;
+};
+
+/// The bargain's entry on the store page, however the player comes to it.
+class DealGate : public testing::WithParamInterface<DealCase>, public StoreTest {};
+
+TEST_P(DealGate, TheBargainWaitsForTheNinthLevelAndAReadyVideo) {
+  const DealCase& gate = GetParam();
+  if (!gate.videoReady) Do(R"(sdk '{"regional": {"ads": "notReady"}}')");
+  ToTheStore(gate.fromLevel, gate.level);
+  nlohmann::json state = Do("state");
+  ASSERT_THAT(state["texts"], Contains("STORE"));
+  EXPECT_EQ(Reachable(state, "Deal"), gate.shown) << state["buttons"];
+  // Away to the map and back asks again, with the same answer.
+  state = Do("click Map\nwait 1.5\nclick Store\nwait 1.5\nstate");
+  EXPECT_EQ(Reachable(state, "Deal"), gate.shown) << state["buttons"];
+  if (gate.shown) {
+    Do("click Deal\nwait 1");
+    EXPECT_THAT(Field("texts"), Contains("BARGAIN"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DealGate,
+                         testing::Values(DealCase{8, true, false, false}, DealCase{8, true, true, false},
+                                         DealCase{9, true, false, true}, DealCase{9, true, true, true},
+                                         DealCase{9, false, false, false}, DealCase{12, false, true, false}),
+                         [](const auto& info) {
+                           const DealCase& gate = info.param;
+                           return fmt::format("Level{}{}{}", gate.level, gate.videoReady ? "Ready" : "NoVideo",
+                                              gate.fromLevel ? "FromALevel" : "FromHome");
+                         });
 
 /// The start-of-level offer, which the shipped tuning keeps off, turned on.
 class StartOffer : public Playtest {

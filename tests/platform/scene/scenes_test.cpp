@@ -47,6 +47,44 @@ TEST_F(SceneChanges, ADirectLoadDiscardsAReleasedOne) {
   EXPECT_THAT(HookProbe::Take(), testing::Not(testing::Contains("B.created")));
 }
 
+/// Notes "routine" once a frame, for as long as it runs.
+Routine NoteEachFrame(Ref<HookProbe> probe) {
+  for (;;) {
+    probe->Note("routine");
+    co_await NextFrame();
+  }
+}
+
+// The load replaces the scene where it is called, though the next one comes only at the next frame: the old one wakes
+// nothing more and runs nothing more, and only says its farewells.
+TEST_F(SceneChanges, ADirectLoadLeavesTheSceneThatItReplacesWithNothingMoreToDo) {
+  HookProbe::script["P.created"] = [](HookProbe&) { Scenes::Load(2); };
+  Spawn("{name: P, components: [HookProbe], children: [{name: Q, components: [HookProbe]}]}");
+  EXPECT_THAT(HookProbe::Take(), ElementsAre("P.created"));
+  RunFrames();
+  EXPECT_THAT(HookProbe::Take(),
+              ElementsAre("A.disabled", "A.destroyed", "P.destroyed", "C.created", "C.enabled", "C.first"));
+
+  HookProbe::script["R.first"] = [](HookProbe&) { Scenes::Load(1); };
+  HookProbe::script["S.enabled"] = [](HookProbe& self) { self.StartRoutine(NoteEachFrame(&self)); };
+  const auto keeper = Spawn("{name: K, components: [{HookProbe: {ticks: true}}]}");
+  KeepAlive(keeper);
+  Spawn("{name: R, components: [{HookProbe: {ticks: true}}]}");
+  Spawn("{name: S, components: [{HookProbe: {ticks: true}}]}");
+  HookProbe::Take();
+  RunFrames();
+  const std::vector<std::string> handingOver = HookProbe::Take();
+  EXPECT_THAT(handingOver, testing::Contains("R.first"));
+  EXPECT_THAT(handingOver, testing::Contains("K.frame"));
+  for (const char* stopped : {"R.fixed", "R.frame", "R.late", "S.first", "S.frame", "S.routine"}) {
+    EXPECT_THAT(handingOver, testing::Not(testing::Contains(stopped)));
+  }
+  RunFrames();
+  EXPECT_EQ(Scenes::active(), 1);
+  EXPECT_THAT(HookProbe::Take(), testing::IsSupersetOf({"R.disabled", "R.destroyed", "S.disabled", "S.destroyed",
+                                                        "B.created", "B.first", "K.frame"}));
+}
+
 TEST_F(SceneChanges, AReloadRaisesEveryEventAndSparesWhatIsKeptAlive) {
   const auto keeper = Spawn("children: [{name: K, components: [HookProbe]}]")->GetInChildren<HookProbe>();
   KeepAlive(keeper);

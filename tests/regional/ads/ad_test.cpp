@@ -95,7 +95,11 @@ TEST_F(Ads, ASuccessWithoutARecordPaysAndAThrowingListenerStopsNothing) {
   RunFrames(2);
   EXPECT_EQ(Heard(), "played listener done ");
   EXPECT_EQ(AD::ecpm(), 0);
+  EXPECT_EQ(
+      std::ranges::count_if(log, [](const std::string& line) { return line.find("EXCPTION") != std::string::npos; }),
+      1);
   EXPECT_TRUE(Logged("eventVideoPlayed EXCPTION : broken"));
+  expectedFaults = 1;
 }
 
 TEST_F(Ads, ASecondRequestDuringAVideoIsNeverPaidTwice) {

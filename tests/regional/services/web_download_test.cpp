@@ -1,6 +1,9 @@
 #include "regional/services/web_download.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -174,6 +177,30 @@ TEST_F(Downloads, AStoppedDownloadKeepsItsBytesAndGoesOnLater) {
   EXPECT_EQ(Saved(), kLetters);
   EXPECT_EQ(completions, 1);
   EXPECT_THAT(Heard(), testing::ElementsAre("HEAD /letters ", "GET /letters bytes=5-26"));
+}
+
+TEST_F(Downloads, AFullDiskFailsTheDownloadAndKeepsWhatItTookForLater) {
+  ASSERT_FALSE(ReplaceFile(file, "abcdefghij"));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{15, roomy.rlim_max};
+  WebDownload::Download(server.Url("/letters"), file.string(), {nullptr, [this] { ++completions; }});
+  const WebDownload::DownloaderPtr download = WebDownload::GetDownloader(file.string());
+  setrlimit(RLIMIT_FSIZE, &full);
+  RunUntil([this] { return !WebDownload::GetDownloader(file.string()); });
+  setrlimit(RLIMIT_FSIZE, &roomy);
+
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(download->isDone);
+  EXPECT_LT(download->progress, 1.0f);
+  EXPECT_TRUE(Logged("The download of " + file.string() + " failed: cannot write the file"));
+  EXPECT_EQ(Saved(), kLetters.substr(0, 15));
+  Heard();
+  Fetch("/letters");
+  EXPECT_EQ(Saved(), kLetters);
+  EXPECT_EQ(completions, 1);
+  EXPECT_THAT(Heard(), testing::ElementsAre("HEAD /letters ", "GET /letters bytes=15-26"));
 }
 
 TEST_F(Downloads, AVersionCheckTakesOnlyAnUpdateThatExists) {

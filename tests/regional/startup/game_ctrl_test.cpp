@@ -128,6 +128,18 @@ TEST_F(RegionalStartUp, TheNetworkClockFollowsTheTimeServiceButNotFilesOrErrors)
   EXPECT_NEAR((GameCtrl::GetTimeNow().ToUtc() - DateTime(2030, 1, 15, 12)).totalSeconds(), 60, 0.1);
 }
 
+TEST_F(RegionalStartUp, AnEscapeActionThatThrowsIsAFaultAndTheNextOneStillRuns) {
+  std::string heard;
+  GameCtrl::dealEventAction({{"HomeScreen", "Back", {nullptr, [&] { heard += "back "; }}},
+                             {"ExitPanel", "Open", {nullptr, [] { throw std::runtime_error("no panel"); }}},
+                             {"Settings", "Close", {nullptr, [&] { heard += "close "; }}}},
+                            "OnEscapeKey");
+  EXPECT_EQ(heard, "back close ");
+  EXPECT_TRUE(Logged("OnEscapeKey event invoke exception, Please REMOVE the action rightly. ACTION: [ExitPanel.Open]"));
+  EXPECT_TRUE(Logged("ExitPanel.Open: no panel"));
+  expectedFaults = 1;
+}
+
 TEST_F(RegionalStartUp, StoredDataThatCannotBeReadFallsBack) {
   const DateTime fallback(2001, 2, 3);
   EXPECT_EQ(GameData::GetDateTime("when", fallback), fallback);

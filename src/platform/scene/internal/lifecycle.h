@@ -40,6 +40,12 @@ class Lifecycle {
   /// Destroys what is due, and frees the memory of all that was destroyed.
   static void FinishDestruction();
 
+  /// A direct load has replaced the scene: from now until it goes, its components get no hook and their routines
+  /// stop. What is kept alive goes on.
+  static void NoteSceneReplaced();
+  /// Whether the component belongs to a scene that a direct load has replaced.
+  static bool IsReplaced(const Component& component);
+
   static void RunFirstFrameHooks();
   static void RunHooks(TypeInfo::Hook hook);
   /// Calls every created component of an active object.
@@ -55,5 +61,7 @@ class Lifecycle {
 
 /// Activates the scene that is due, if any.
 void ChangeScene();
+/// Whether a direct load waits for the next scene change.
+bool DirectLoadIsDue();
 
 }  // namespace platform
