@@ -12,6 +12,7 @@
 #include "platform/canvas/canvas_tweens.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout.h"
+#include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 #include "regional/ads/ad.h"
 
@@ -95,7 +96,8 @@ void SagaMapManager::Describe(Type<SagaMapManager>& type) {
       .Field("Root", &SagaMapManager::Root)
       .Field("StartButton", &SagaMapManager::StartButton)
       .Field("DebugLevel", &SagaMapManager::DebugLevel)
-      .Field("SagaMapEvent", &SagaMapManager::SagaMapEvent);
+      .Field("SagaMapEvent", &SagaMapManager::SagaMapEvent)
+      .Field("Scroll", &SagaMapManager::Scroll);
   type.Operation("LoadLevel", &SagaMapManager::LoadLevel)
       .Operation("LoadCurrentLevel", &SagaMapManager::LoadCurrentLevel);
 }

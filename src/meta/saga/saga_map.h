@@ -7,6 +7,7 @@
 namespace platform {
 class Button;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace platform
 
@@ -71,6 +72,8 @@ class SagaMapManager : public Component {
   Ref<Transform> StartButton;
   int DebugLevel = 1;
   Ref<LHGameEventBool> SagaMapEvent;
+  /// The view in which the player scrolls the strip; the map places `Root` and leaves the rest to it.
+  Ref<ScrollView> Scroll;
 
   int _currentLevel = 0;
   int prevCurrentLevel = 0;

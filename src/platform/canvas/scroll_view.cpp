@@ -1,5 +1,6 @@
 #include "platform/canvas/scroll_view.h"
 
+#include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/layout.h"
 
@@ -16,9 +17,18 @@ constexpr float kUnitsPerNotch = 120;
 
 Vector2 ClampInto(const Rect& range, Vector2 point) { return glm::clamp(point, range.min(), range.max()); }
 
+constexpr float kRubberGrip = 0.55f;
+
 /// The farther it is pulled past its end the less it follows, and never by a whole view.
 float Rubber(float excess, float viewLength) {
-  return viewLength <= 0 ? 0 : Sign(excess) * viewLength * (1 - 1 / (std::abs(excess) * 0.55f / viewLength + 1));
+  return viewLength <= 0 ? 0 : Sign(excess) * viewLength * (1 - 1 / (std::abs(excess) * kRubberGrip / viewLength + 1));
+}
+
+/// How far the finger pulls past the end to stretch the content by `stretch`.
+float Unrubber(float stretch, float viewLength) {
+  if (viewLength <= 0) return 0;
+  const float shown = std::min(std::abs(stretch), viewLength * 0.99f);
+  return Sign(stretch) * viewLength / kRubberGrip * shown / (viewLength - shown);
 }
 
 }  // namespace
@@ -95,7 +105,19 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!content_ || !local) return;
   grabbedAt_ = *local;
   positionAtGrab_ = content_->anchoredPosition();
+  // Grabbed past an end, the content stays under the finger: it is held as if pulled there.
+  if (movement == Movement::Elastic) {
+    const Vector2 nearest = ClampInto(Range(), positionAtGrab_);
+    for (const int axis : {0, 1}) {
+      const float stretch = positionAtGrab_[axis] - nearest[axis];
+      if (Scrolls(axis) && stretch != 0) {
+        positionAtGrab_[axis] = nearest[axis] + Unrubber(stretch, viewport()->size()[axis]);
+      }
+    }
+  }
+  KillAnimations(content_.get());
   dragging_ = true;
+  placed_ = false;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -110,6 +132,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     position[axis] = allowed[axis] + (movement == Movement::Elastic ? stretch : 0);
   }
   content_->setAnchoredPosition(position);
+  putAt_ = position;
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) { dragging_ = false; }
@@ -119,6 +142,7 @@ void ScrollView::OnWheel(float notches) {
   const Vector2 position = content_->anchoredPosition();
   const Vector2 wanted = position - Vector2{0, notches * kUnitsPerNotch};
   content_->setAnchoredPosition({position.x, ClampInto(Range(), wanted).y});
+  putAt_ = content_->anchoredPosition();
   StopMovement();
 }
 
@@ -133,14 +157,21 @@ void ScrollView::LateInFrame() {
   if (dragging_) {
     velocity_ = Lerp(velocity_, (content_->anchoredPosition() - lastPosition_) / seconds, seconds * kSpeedTracking);
   } else {
+    if (content_->anchoredPosition() != putAt_) {
+      placed_ = true;
+      StopMovement();
+    }
     Coast(seconds);
   }
+  putAt_ = content_->anchoredPosition();
   if (content_->anchoredPosition() == lastPosition_) return;
   lastPosition_ = content_->anchoredPosition();
   onValueChanged.Raise(normalizedPosition());
 }
 
 void ScrollView::Coast(float seconds) {
+  if (placed_ && velocity_ == kZero2) return;
+  placed_ = false;
   // A content that layout is about to grow must not be pulled in by its old size.
   const Vector2 excess = glm::abs(content_->anchoredPosition() - ClampInto(Range(), content_->anchoredPosition()));
   if ((horizontal && excess.x > kSettled) || (vertical && excess.y > kSettled)) Layout::Flush();

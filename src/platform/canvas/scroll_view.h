@@ -5,6 +5,8 @@
 namespace platform {
 
 /// Lets a finger move its content within its viewport. Its whole rectangle takes touches; a `Mask` hides the rest.
+/// A finger that takes hold of the content stops the animations of its transform. Where the game puts the content
+/// itself, past an end too, it stays, still, until a finger or a new speed moves it.
 /// A subclass that has its own WhenDisabled or LateInFrame calls these too.
 class ScrollView : public Component, public DragHandler {
  public:
@@ -66,7 +68,10 @@ class ScrollView : public Component, public DragHandler {
   Vector2 lastPosition_ = kZero2;
   Vector2 grabbedAt_ = kZero2;
   Vector2 positionAtGrab_ = kZero2;
+  /// Where this view last put the content; anywhere else, the game has placed it.
+  Vector2 putAt_ = kZero2;
   bool dragging_ = false;
+  bool placed_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include "framework/game/current_level.h"
 #include "meta/saga/saga_map.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
+#include "playtest/touches.h"
 #include "support/playtest.h"
 
 namespace zeppit {
@@ -41,6 +43,44 @@ class SagaMapPlaytest : public Playtest {
            (shown("Locked") ? "locked" : "");
   }
   static int Stored() { return CurrentLevel::Get(); }
+
+  /// Top and bottom on the screen, as fractions from its top.
+  static std::pair<float, float> Span(std::string_view path) {
+    const Rect rect = ScreenRect(*FindObject(path)->rectTransform());
+    return {ToScreenFraction(rect.max()).y, ToScreenFraction(rect.min()).y};
+  }
+  /// The middle of a node's ball, as a fraction of the screen from its top.
+  static float Height(int level) { return ToScreenFraction(ScreenRect(*Node(level)->rectTransform()).center()).y; }
+  /// The levels whose number the window shows whole.
+  static std::vector<int> Shown() {
+    const auto [top, bottom] = Span("Strip/Window");
+    std::vector<int> shown;
+    for (const Ref<SagaMapElement>& node : SagaMapManager::Instance()->elements()) {
+      const Rect ball = ScreenRect(*node->transform()->Find("Number")->rectTransform());
+      const float high = ToScreenFraction(ball.max()).y, low = ToScreenFraction(ball.min()).y;
+      if (high >= top - 0.001f && low <= bottom + 0.001f) shown.push_back(node->level());
+    }
+    return shown;
+  }
+  static bool Sees(int level) { return std::ranges::count(Shown(), level) > 0; }
+  static std::vector<int> Run(int first, int last) {
+    std::vector<int> levels(last - first + 1);
+    std::iota(levels.begin(), levels.end(), first);
+    return levels;
+  }
+  /// A finger moves from one height to another, one frame a step, across the middle of the strip.
+  void Stroke(float from, float to, int steps) {
+    Do(fmt::format("down 0.5 {}", from));
+    for (int step = 1; step <= steps; ++step) Do(fmt::format("move 0.5 {}", from + (to - from) * step / steps));
+  }
+  /// Flicks the strip until it comes to rest with that level at an end of the window, at most eight times.
+  void FlickTo(int level, float from, float to) {
+    for (int flick = 0; flick < 8 && !Sees(level); ++flick) {
+      Stroke(from, to, 6);
+      Do("up\nwait 0.5");
+    }
+    Do("wait 2");
+  }
 };
 
 TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay) {
@@ -64,6 +104,70 @@ TEST_F(SagaMapPlaytest, AnOldLevelIsReplayedFromItsNodeAndTheCurrentOneFromPlay)
   Do("click PLAY\nuntil scene 3\nwait 1");
   EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
   EXPECT_EQ(Field("level"), 7);
+}
+
+// From level 12 the window shows levels 10 to 14; the player drags and flicks the strip through all of it and back
+// down to level 7, and plays it.
+TEST_F(SagaMapPlaytest, TheStripIsDraggedThroughItsWholeLengthAndAnOldLevelReplayed) {
+  LaunchAt(12);
+  EXPECT_EQ(Shown(), Run(10, 14));
+  EXPECT_FALSE(ErrorOf("click 7").empty());
+
+  // The level under the finger stays under it, and letting go over it does not play it.
+  const float landed = Height(11), twoLevels = Height(10) - Height(12);
+  Stroke(landed, landed - twoLevels, 20);
+  EXPECT_NEAR(Height(11), landed - twoLevels, 0.001f);
+  EXPECT_EQ(Shown(), Run(8, 12));
+  Do("wait 0.3\nup\nwait 1");
+  EXPECT_EQ(Shown(), Run(8, 12));
+  EXPECT_EQ(Field("scene"), 4);
+  EXPECT_EQ(SagaMapManager::ForcedLevel, -1);
+
+  // Let go on the move, it runs on by itself for a while, then stops.
+  Stroke(0.25f, 0.35f, 4);
+  Do("up");
+  const float released = Height(12);
+  Do("wait 0.2");
+  const float coasted = Height(12);
+  EXPECT_GT(coasted, released + 0.05f);
+  Do("wait 5");
+  const float stopped = Height(12);
+  EXPECT_GT(stopped, coasted);
+  Do("wait 1");
+  EXPECT_EQ(Height(12), stopped);
+
+  // It stops at both ends: the last level under the top of the window, the first over its bottom.
+  FlickTo(50, 0.2f, 0.45f);
+  EXPECT_EQ(Shown(), Run(46, 50));
+  EXPECT_NEAR(Span("Strip/Window/Root").first, Span("Strip/Window").first, 0.001f);
+  FlickTo(1, 0.45f, 0.2f);
+  EXPECT_EQ(Shown(), Run(1, 5));
+  EXPECT_NEAR(Span("Strip/Window/Root").second, Span("Strip/Window").second, 0.001f);
+  EXPECT_EQ(Field("scene"), 4);
+
+  // Back up a little, and level 7 plays.
+  Stroke(0.2f, 0.4f, 20);
+  Do("wait 0.3\nup\nwait 1");
+  EXPECT_THAT(Shown(), testing::Contains(7));
+  Do("click 7\nuntil scene 3\nwait 1");
+  EXPECT_EQ(SagaMapManager::ForcedLevel, 7);
+  EXPECT_THAT(Field("texts"), Contains("LEVEL 7"));
+  EXPECT_EQ(Stored(), 12);
+}
+
+// Below the fourth level the map puts the strip past its end, with room under level 1: it stays there until the
+// player drags it, and then comes to rest at the end.
+TEST_F(SagaMapPlaytest, AtTheFirstLevelsTheStripRestsWhereTheMapPutsIt) {
+  Do("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2\nuntil scene 3\nwait 1");
+  BackHome();
+  EXPECT_EQ(Shown(), Run(1, 4));
+  const float first = Height(1);
+  Do("wait 2");
+  EXPECT_EQ(Height(1), first);
+  Stroke(0.2f, 0.25f, 5);
+  Do("up\nwait 2");
+  EXPECT_EQ(Shown(), Run(1, 5));
+  EXPECT_NEAR(Span("Strip/Window/Root").second, Span("Strip/Window").second, 0.001f);
 }
 
 TEST_F(SagaMapPlaytest, TheStripHoldsFortyLevelsRoundTheCurrentOneOrAllFromTheFirst) {

@@ -1,3 +1,4 @@
+#include "platform/animation/animate.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_fixture.h"
 #include "platform/canvas/paged_view.h"
@@ -87,6 +88,32 @@ TEST_F(ScrollViewTest, ItsEndsAreElasticOrClamped) {
   list->setVelocity({0, 50000});
   RunSeconds(0.2);
   EXPECT_NEAR(scrolled(), 1920, 0.1f);
+}
+
+// The game may put the content anywhere, and animate it there; the finger then takes it from where it is.
+TEST_F(ScrollViewTest, WhatTheGamePlacesStaysTillAFingerTakesItFromWhereItIs) {
+  const Ref<RectTransform> rows = list->content();
+  rows->setAnchoredPosition({0, -300});
+  RunSeconds(1);
+  EXPECT_NEAR(scrolled(), -300, 0.1f);
+
+  // Grabbed past its end, it moves on from there by less than the finger, and springs back once let go.
+  Drag(kMiddle, {0, 20}, 4);
+  EXPECT_THAT(scrolled(), testing::AllOf(testing::Gt(-300), testing::Lt(-270)));
+  Up();
+  RunSeconds(2);
+  EXPECT_NEAR(scrolled(), 0, 0.1f);
+
+  // A finger that takes hold of the content while it glides stops the glide, and the content follows the finger.
+  AnimateAnchoredPositionY(rows, 1800, 1);
+  RunSeconds(0.3);
+  Drag(kMiddle, {0, 20}, 4);
+  EXPECT_FALSE(IsAnimating(rows.get()));
+  const float held = scrolled();
+  Move(kMiddle + Vector2{0, 50});
+  EXPECT_NEAR(scrolled() - held, 60, 0.1f);
+  Up();
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ScrollViewTest, ASidewaysSwipeOnTheListTurnsOnePage) {
