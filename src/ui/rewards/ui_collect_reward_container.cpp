@@ -105,6 +105,7 @@ float UICollectRewardContainer::wait() const {
 void UICollectRewardContainer::Show() {
   claimed = false;
   paidAtOnce = false;
+  multiplier = claimNumber;
   ShowAmount();
   SpinRays();
   DOButtonsVisibility();
@@ -358,6 +359,8 @@ void UICollectRewardContainer::OnClickedNoThanks() {
 
 void UICollectRewardContainer::OnClickedClaimX5() {
   if (claimed) return;
+  // Beside the wheel the press stops its arrow, and the video pays what the button offered at that moment.
+  multiplier = wheelInUse() ? claimRvXXBtn->OnClick() : claimNumber;
   AD::OpenVideo(AD::AdNames::LevelWinMfzs, Callback<>{this, [this] { OnRvSuccess(); }});
 }
 
@@ -375,16 +378,16 @@ void UICollectRewardContainer::OnRvSuccess() {
 
 void UICollectRewardContainer::OnRvSuccessAnim() {
   StopAllRoutines();
-  if (onClickedClaimCoin) onClickedClaimCoin->Raise(claimNumber);
+  if (onClickedClaimCoin) onClickedClaimCoin->Raise(multiplier);
   StartRoutine(COAnimtext());
 }
 
 Routine UICollectRewardContainer::COAnimtext() {
   co_await Frames(5);
   const int earned = CoinsEarned();
-  const int multiplied = earned * claimNumber;
+  const int multiplied = earned * multiplier;
   Log::Error(fmt::format("COIN1 = {}", multiplied));
-  if (claimNumber >= 2) {
+  if (multiplier >= 2) {
     if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->Add(multiplied);
     paidAtOnce = true;
   }
@@ -428,7 +431,7 @@ void UICollectRewardContainer::DOAnimCoinsUI() {
   // After a video the wallet holds the whole reward already: a crediting flight would pay the level's coins a
   // second time, six times them in all where the button promised five.
   const int shown =
-      paidAtOnce ? std::clamp(CoinsEarned() * claimNumber, 1, RewardManager::kMostIcons) : RewardManager::kMostIcons;
+      paidAtOnce ? std::clamp(CoinsEarned() * multiplier, 1, RewardManager::kMostIcons) : RewardManager::kMostIcons;
   RewardManager::SpawnUICoins(rewardIcon ? rewardIcon->rectTransform() : rectTransform(), target, target,
                               {this, &UICollectRewardContainer::LoadNextLevel}, false, !paidAtOnce, shown, 1.0f);
 }
