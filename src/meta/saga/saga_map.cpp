@@ -159,7 +159,8 @@ Routine SagaMapManager::Position() {
   _elements[index]->SetDone({this, [next, isNewLevel] {
                                if (next) next->Unlock(isNewLevel);
                              }});
-  AnimateLocalPositionY(Root, restY - h, 0.75f).Delay(0.5f).Ease(Ease::OutQuad);
+  // A strip the player has already taken is left where the player puts it.
+  if (!Scroll || !Scroll->touched()) AnimateLocalPositionY(Root, restY - h, 0.75f).Delay(0.5f).Ease(Ease::OutQuad);
   AnimateScale(StartButton, 1, 0.5f).Ease(Ease::OutQuad);
 }
 
