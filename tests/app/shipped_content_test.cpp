@@ -17,18 +17,53 @@ namespace {
 
 constexpr Language kTranslated[] = {Language::French, Language::Japanese, Language::Korean, Language::Chinese};
 
-/// Every match of the first group of `pattern` in the game's sources.
-std::set<std::string> QuotedInSources(const std::string& pattern) {
-  const std::regex call(pattern);
-  std::set<std::string> found;
+/// The text of each of the game's sources.
+std::vector<std::string> Sources() {
+  std::vector<std::string> sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
-    const std::string source = text.str();
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it)
-      found.insert((*it)[1].str());
+    sources.push_back(text.str());
+  }
+  return sources;
+}
+
+/// Every match of the first group of `pattern` in the text.
+void Matches(const std::string& text, const std::regex& pattern, std::set<std::string>& into) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    into.insert((*it)[1].str());
+}
+
+/// Every match of the first group of `pattern` in the game's sources.
+std::set<std::string> QuotedInSources(const std::string& pattern) {
+  const std::regex call(pattern);
+  std::set<std::string> found;
+  for (const std::string& source : Sources()) Matches(source, call, found);
+  return found;
+}
+
+/// The literals of the named constants that a source file hands to the translator, `Translate(kTitle)`, and of the
+/// constant lists whose items a loop hands to it, `for (const std::string& text : kTexts) ... Translate(text)`.
+std::set<std::string> TranslatedThroughConstants() {
+  const std::regex handed(R"re(Translate\((\w+)\))re");
+  const std::regex walked(R"re(for \((?:[^:;()]|::)*\b(\w+) : (\w+)\))re");
+  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  std::set<std::string> found;
+  for (const std::string& source : Sources()) {
+    std::set<std::string> names;
+    Matches(source, handed, names);
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), walked); it != std::sregex_iterator(); ++it) {
+      if (names.contains((*it)[1].str())) names.insert((*it)[2].str());
+    }
+    for (const std::string& name : names) {
+      std::set<std::string> values;
+      Matches(source,
+              std::regex(R"re(\bconst[^;={}()]*\b)re" + name + R"re(\s*(?:=\s*)?(\{[^;]*\}|"(?:[^"\\]|\\.)*")\s*;)re"),
+              values);
+      for (const std::string& value : values) Matches(value, literal, found);
+    }
   }
   return found;
 }
@@ -118,6 +153,7 @@ TEST_F(EveryLanguage, TranslatesEveryTermShown) {
   terms.merge(TermsGivenToTemplates());
   // A literal handed whole to the translator; one that is put together at run time is left to the playtests.
   for (const std::string& term : QuotedInSources(R"re(Translate\("((?:[^"\\]|\\.)+)"\))re")) terms.insert(term);
+  terms.merge(TranslatedThroughConstants());
   ASSERT_GT(terms.size(), 50u) << "the scan of terms found too few to be looking in the right places";
   for (const Language language : kTranslated) {
     Localization::setLanguage(language);

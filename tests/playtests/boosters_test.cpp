@@ -123,5 +123,24 @@ TEST_F(BoosterPlay, WithNoChargeLeftAVideoShrinksTheBalloons) {
   if (balloon) EXPECT_LT(balloon->radius(), before * 0.75f);
 }
 
+TEST_F(BoosterPlay, TheTouchThatStartsTheLevelFiresNoBoosterThatComesUpUnderIt) {
+  Launch(12);
+  ASSERT_EQ(Field("phase"), "waiting");
+  Do("calls");
+  // Where the freeze button is about to appear.
+  Do("down 0.49 0.93\nwait 0.3");
+  ASSERT_EQ(Field("phase"), "playing");
+  ASSERT_TRUE(std::ranges::any_of(Field("buttons"), [](const nlohmann::json& button) {
+    return button["name"] == "FreezeButton";
+  })) << "the bar is up under the finger";
+  Do("up\nwait 0.5");
+  EXPECT_EQ(Booster("FREEZE")->Count(), 3);
+  EXPECT_FALSE(Booster("FREEZE")->InUse);
+  EXPECT_EQ(Do("calls")["calls"].dump().find("UseBooster"), std::string::npos);
+  // A touch that lands on the button fires it.
+  Do("tap 0.49 0.93\nwait 0.5");
+  EXPECT_EQ(Booster("FREEZE")->Count(), 2);
+}
+
 }  // namespace
 }  // namespace zeppit

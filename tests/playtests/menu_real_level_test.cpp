@@ -43,7 +43,7 @@ TEST_F(MenuRealLevel, ALossIsRevivedThenRetriedThenSkipped) {
 /// A way to take the coins of a won level: the level and what it starts from, the button pressed, and how many times
 /// the coins it pays on top of those that the level itself has paid. Level 2 ends in the chest room, whose star pays as
 /// the chest opens; with the flag END_PACHINKO, once a chest has been opened, the next level ends in the pachinko room,
-/// whose cups pay as they fill.
+/// whose cups pay as they fill. On the wheel the player presses when its button offers `offer`, and that offer holds.
 struct ClaimWay {
   const char* name;
   int level;
@@ -52,6 +52,7 @@ struct ClaimWay {
   int timesOver;
   bool wheel = false;
   bool revivedFirst = false;
+  const char* offer = nullptr;
 };
 
 void PrintTo(const ClaimWay& way, std::ostream* out) { *out << way.name; }
@@ -74,7 +75,18 @@ TEST_P(MenuRealLevelClaim, TheWalletGetsTheCoinsThatTheBoxShows) {
   const auto wallet = [] { return CurrencyManager::Instance()->CurrentCoins(); };
   EXPECT_EQ(wallet(), shown) << "the coins of play are not all in the wallet";
 
+  if (way.offer) Do(fmt::format("until text '{}' 6", way.offer));
   Do(fmt::format("click {}", way.press));
+  if (way.offer) {
+    // The arrow stays where the player stopped it, and the button goes on offering what was taken, while the
+    // coins are counted out.
+    int swungAway = 0;
+    for (int frame = 0; frame < 60; ++frame, driver().Step()) {
+      if (!testing::Value(Field("texts"), testing::Contains(way.offer))) ++swungAway;
+    }
+    EXPECT_EQ(swungAway, 0) << "the arrow swung on after the press";
+    EXPECT_THAT(Field("texts"), testing::Contains(std::to_string(shown * way.timesOver)));
+  }
   if (way.timesOver > 0) {
     EXPECT_TRUE(driver().WaitUntil([&] { return wallet() > shown; }, 20)) << "the video paid nothing";
   }
@@ -91,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(, MenuRealLevelClaim,
                          testing::Values(ClaimWay{"Plain", 2, kChest, "Next", 0},
                                          ClaimWay{"Video", 2, kChest, "ClaimVideo", 5},
                                          ClaimWay{"WheelOnce", 2, kChest, "ClaimOnce", 0, true},
-                                         ClaimWay{"WheelTimes", 2, kChest, "ClaimTimes", 5, true},
+                                         ClaimWay{"WheelTimesTwo", 2, kChest, "ClaimTimes", 2, true, false, "CLAIM x2"},
+                                         ClaimWay{"WheelTimes", 2, kChest, "ClaimTimes", 5, true, false, "CLAIM x5"},
                                          ClaimWay{"AfterARevive", 2, kChest, "Next", 0, false, true},
                                          ClaimWay{"PachinkoPlain", 3, kPachinko, "Next", 0},
                                          ClaimWay{"PachinkoVideo", 3, kPachinko, "ClaimVideo", 5}));

@@ -17,10 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-std::int64_t FramesIn(double seconds) {
-  return seconds > 0 ? std::max<std::int64_t>(1, std::llround(seconds / Driver::kFrameSeconds)) : 0;
-}
-
 const CommandTable::Entry& FindCommand(const std::vector<std::string>& words) {
   const auto& commands = CommandTable::Shared().commands;
   const auto found = commands.find(words.empty() ? "" : words.front());
@@ -104,6 +100,10 @@ void Driver::Step(std::int64_t frames) {
     if (app_->isPaused()) Time::Sleep(kFrameSeconds);
     app_->RunFrame(kFrameSeconds);
   }
+}
+
+std::int64_t Driver::FramesIn(double seconds) {
+  return seconds > 0 ? std::max<std::int64_t>(1, std::llround(seconds / kFrameSeconds)) : 0;
 }
 
 void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }

@@ -33,6 +33,8 @@ struct DriverOptions : Options {
 class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  /// The frames that a wait of `seconds` runs, at least one: it ends on the frame that reaches them.
+  static std::int64_t FramesIn(double seconds);
 
   explicit Driver(DriverOptions options = {});
   ~Driver();

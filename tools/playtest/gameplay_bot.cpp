@@ -149,7 +149,7 @@ class Bot {
     while (true) {
       const std::string phase = LevelPhase();
       if (phase == "won" || phase == "lost") return Finish(phase);
-      if (played_ > kGameSeconds) throw CommandFailed("The level went on for too long.");
+      if (played_ > Driver::FramesIn(kGameSeconds)) throw CommandFailed("The level went on for too long.");
       if (!WhatStandsOverTheLevel().empty()) {
         CloseWhatStandsOver();
       } else if (phase == "waiting") {
@@ -171,12 +171,12 @@ class Bot {
 
   void Pass(double seconds) {
     driver_.Wait(seconds);
-    played_ += seconds;
+    played_ += Driver::FramesIn(seconds);
   }
 
   void Frame() {
     driver_.Step();
-    played_ += Driver::kFrameSeconds;
+    ++played_;
   }
 
   void CheckForStall() {
@@ -184,7 +184,7 @@ class Bot {
     if (now != lastProgress_) {
       lastProgress_ = now;
       sinceProgress_ = played_;
-    } else if (played_ - sinceProgress_ > kStallSeconds) {
+    } else if (played_ - sinceProgress_ > Driver::FramesIn(kStallSeconds)) {
       const std::string over = WhatStandsOverTheLevel();
       throw CommandFailed(fmt::format("The level stalled in the phase \"{}\"{}.", now.phase,
                                       over.empty() ? "" : fmt::format("; {} stands over it", over)));
@@ -197,7 +197,7 @@ class Bot {
     const std::optional<ReachableButton> press = NextPress(homeward);
     if (!press || homeward) return Pass(0.1);
     Tap(driver_, press->point);
-    played_ += 0.05;
+    played_ += Driver::FramesIn(0.05);
     Pass(0.25);
   }
 
@@ -209,7 +209,7 @@ class Bot {
   /// The first touch on the play area starts the level.
   void StartLevel() {
     Tap(driver_, kPlayArea);
-    played_ += 0.05;
+    played_ += Driver::FramesIn(0.05);
     Pass(0.2);
   }
 
@@ -262,7 +262,7 @@ class Bot {
     if (!lock) return Pass(0.1);
     // Balloons on their way will pay what is left: a move spent now would be wasted, unless they take too long.
     const int needed = StillNeeded(*lock);
-    if (needed <= 0 && played_ - releasedAt_ < kLongestArrival) return Pass(0.1);
+    if (needed <= 0 && played_ - releasedAt_ < Driver::FramesIn(kLongestArrival)) return Pass(0.1);
     const int wanted = std::max(needed, lock->value);
     // Where stuck balloons fill every lane, one pushed in under them may still free them.
     bool pastStuckBalloons = false;
@@ -270,14 +270,16 @@ class Bot {
     if (points.empty()) points = SpawnPoints(wanted, pastStuckBalloons = true);
     if (points.empty()) return Pass(0.1);
     // Better to let an enemy pass than to spend a move on a balloon that it will cut short.
-    if (EnemyNear(points.front(), kSafeDistance) && played_ - waitedSince_ < kLongestWait) return Pass(0.1);
+    if (EnemyNear(points.front(), kSafeDistance) && played_ - waitedSince_ < Driver::FramesIn(kLongestWait)) {
+      return Pass(0.1);
+    }
     waitedSince_ = played_;
     FingerDown(driver_, points.front());
-    played_ += Driver::kFrameSeconds;
-    const double started = played_;
+    ++played_;
+    const std::int64_t started = played_;
     float lastRadius = 0.0f;
-    double grewAt = played_;
-    while (played_ - started < kMostHoldSeconds) {
+    std::int64_t grewAt = played_;
+    while (played_ - started < Driver::FramesIn(kMostHoldSeconds)) {
       const Ref<BalloonManager> manager = BalloonManager::instance;
       if (!manager || !manager->IsBalloonInflating() || LevelPhase() != "playing") break;
       const Ref<Balloon> balloon = manager->_currentBalloon;
@@ -290,13 +292,13 @@ class Bot {
       if (radius > lastRadius + 1e-3f) {
         lastRadius = radius;
         grewAt = played_;
-      } else if (played_ - grewAt > 0.5) {
+      } else if (played_ - grewAt > Driver::FramesIn(0.5)) {
         break;
       }
       Frame();
     }
     FingerUp(driver_);
-    played_ += Driver::kFrameSeconds;
+    ++played_;
     releasedAt_ = played_;
     Pass(0.4);
   }
@@ -319,30 +321,31 @@ class Bot {
     }
     if (!nearEnemy) {
       Tap(driver_, chosen);
-      played_ += 0.05;
+      played_ += Driver::FramesIn(0.05);
       return Pass(0.3);
     }
     FingerDown(driver_, chosen);
-    played_ += Driver::kFrameSeconds;
-    const double started = played_;
-    while (played_ - started < kWasteHoldSeconds && LevelPhase() == "playing") {
+    ++played_;
+    const std::int64_t started = played_;
+    while (played_ - started < Driver::FramesIn(kWasteHoldSeconds) && LevelPhase() == "playing") {
       if (!manager || !manager->IsBalloonInflating()) break;
       if (manager->_currentBalloon && manager->_currentBalloon->balloonValue >= kMostWasted) break;
       Frame();
     }
     FingerUp(driver_);
-    played_ += Driver::kFrameSeconds;
+    ++played_;
     Pass(0.3);
   }
 
   Driver& driver_;
   bool toWin_;
-  double played_ = 0;
+  /// The bot's clock, in frames.
+  std::int64_t played_ = 0;
   /// When the bot last spawned, or began to wait for the enemies to move away.
-  double waitedSince_ = 0;
+  std::int64_t waitedSince_ = 0;
   /// When the bot last let a balloon go.
-  double releasedAt_ = -kLongestArrival;
-  double sinceProgress_ = 0;
+  std::int64_t releasedAt_ = -Driver::FramesIn(kLongestArrival);
+  std::int64_t sinceProgress_ = 0;
   Progress lastProgress_;
 };
 

@@ -10,14 +10,13 @@ namespace {
 
 constexpr double kLongestAdvance = 120;
 constexpr double kLookEvery = 0.25;
-constexpr double kOneFrame = 1.0 / 60;
 
 void Advance(Command& command) {
   Driver& driver = command.driver;
   int presses = 0;
-  double waited = 0;
+  std::int64_t waited = 0;  // frames
   while (!LevelIsReady()) {
-    if (waited > kLongestAdvance) {
+    if (waited > Driver::FramesIn(kLongestAdvance)) {
       const std::string over = WhatStandsOverTheLevel();
       throw CommandFailed(fmt::format("No level was ready to play within {} seconds{}.", kLongestAdvance,
                                       over.empty() ? "" : fmt::format("; {} stands over it", over)));
@@ -27,8 +26,8 @@ void Advance(Command& command) {
     if (press && homeward) {
       // A level may already be on its way from an earlier press; its start button would take this tap.
       const int scene = Scenes::active();
-      driver.Wait(kOneFrame);
-      waited += kOneFrame;
+      driver.Step();
+      ++waited;
       if (Scenes::active() != scene) press.reset();
     }
     if (press && !driver.app().hasQuit()) {
@@ -36,7 +35,7 @@ void Advance(Command& command) {
       ++presses;
     }
     driver.Wait(kLookEvery);
-    waited += kLookEvery;
+    waited += Driver::FramesIn(kLookEvery);
   }
   command.answer["presses"] = presses;
 }

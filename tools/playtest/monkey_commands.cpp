@@ -73,12 +73,15 @@ std::vector<Ref<Transform>> QuitButtons() {
 class Monkey {
  public:
   Monkey(Driver& driver, double seconds)
-      : driver_(driver), seconds_(seconds), random_(Random::Shared().NextBits()), faultsBefore_(Log::faults()) {}
+      : driver_(driver),
+        frames_(Driver::FramesIn(seconds)),
+        random_(Random::Shared().NextBits()),
+        faultsBefore_(Log::faults()) {}
 
   nlohmann::json Run() {
     if (!driver_.app().hasStarted()) driver_.Step();
     const int firstFrame = Time::frame();
-    while ((Time::frame() - firstFrame) * Driver::kFrameSeconds + awaySeconds_ < seconds_) {
+    while ((Time::frame() - firstFrame) + awayFrames_ < frames_) {
       const Action action = NextAction();
       Act(action);
       ++actions_;
@@ -213,7 +216,7 @@ class Monkey {
     driver_.Wait(seconds);
     driver_.app().SetPaused(false);
     // Time passed away from the game moves no frames on.
-    awaySeconds_ += seconds - (Time::frame() - frame) * Driver::kFrameSeconds;
+    awayFrames_ += Driver::FramesIn(seconds) - (Time::frame() - frame);
     driver_.Step();
   }
 
@@ -227,10 +230,10 @@ class Monkey {
   }
 
   Driver& driver_;
-  double seconds_;
+  std::int64_t frames_;
   Random random_;
   int faultsBefore_;
-  double awaySeconds_ = 0;
+  std::int64_t awayFrames_ = 0;
   int actions_ = 0;
   int presses_ = 0;
   std::string last_ = "nothing";

@@ -106,8 +106,7 @@ Routine AutoQuality::RefreshLoop() {
   while (_state == State::Running) {
     ReadFrameRate();
     // The platform's clock: on a struggling device a span holds fewer frames.
-    const double until = Time::real() + _data.refreshSpanMilliseconds / 1000.0;
-    co_await Until([until] { return Time::real() >= until; });
+    co_await WallSeconds(_data.refreshSpanMilliseconds / 1000.0);
   }
 }
 

@@ -72,7 +72,8 @@ class SagaMapManager : public Component {
   Ref<Transform> StartButton;
   int DebugLevel = 1;
   Ref<LHGameEventBool> SagaMapEvent;
-  /// The view in which the player scrolls the strip; the map places `Root` and leaves the rest to it.
+  /// The view in which the player scrolls the strip; the map places `Root` and leaves the rest to it, and once the
+  /// player has touched it, the opening roll too.
   Ref<ScrollView> Scroll;
 
   int _currentLevel = 0;

@@ -104,13 +104,17 @@ Ref<SceneObject> CanvasInput::PressTarget(Vector2 screen) {
   return handlers.empty() ? nullptr : handlers.front()->object();
 }
 
+void canvas::DispatchLanding(const Input::Finger& finger) {
+  if (!finger.pressed) return;
+  press.landedAt = finger.position;
+  if (inputEnabled) BeginPress({finger.position, finger.delta, press.landedAt});
+}
+
 void canvas::DispatchFinger(const Input::Finger& finger) {
   if (!finger.held && !finger.released) return;
-  if (finger.pressed) press.landedAt = finger.position;
   const PointerEvent event{finger.position, finger.delta, press.landedAt};
   if (!inputEnabled) return Release(event, true);
 
-  if (finger.pressed) BeginPress(event);
   if (!press.strayed && Distance(finger.position, press.landedAt) > Input::StrayDistance()) {
     press.strayed = true;
     BeginDrag(event);

@@ -47,6 +47,7 @@ void ScrollView::setContent(RectTransform* content) {
   if (content_ == content) return;
   content_ = content;
   dragging_ = false;
+  touched_ = false;
   StopMovement();
 }
 
@@ -98,7 +99,10 @@ bool ScrollView::WantsDrag(const PointerEvent& event) const {
   return (horizontal && distance.x >= distance.y) || (vertical && distance.y >= distance.x);
 }
 
-void ScrollView::OnDragPossible(const PointerEvent& event) { StopMovement(); }
+void ScrollView::OnDragPossible(const PointerEvent& event) {
+  touched_ = true;
+  StopMovement();
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   const std::optional<Vector2> local = ScreenToLocal(*viewport(), event.pressPosition);
@@ -139,6 +143,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) { dragging_ = false; }
 
 void ScrollView::OnWheel(float notches) {
   if (!content_ || !vertical || dragging_) return;
+  touched_ = true;
   const Vector2 position = content_->anchoredPosition();
   const Vector2 wanted = position - Vector2{0, notches * kUnitsPerNotch};
   content_->setAnchoredPosition({position.x, ClampInto(Range(), wanted).y});
@@ -159,6 +164,7 @@ void ScrollView::LateInFrame() {
   } else {
     if (content_->anchoredPosition() != putAt_) {
       placed_ = true;
+      touched_ = false;
       StopMovement();
     }
     Coast(seconds);

@@ -28,6 +28,9 @@ class ScrollView : public Component, public DragHandler {
   void setVelocity(Vector2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = kZero2; }
   bool isDragging() const { return dragging_; }
+  /// Whether a finger has landed on it, or the wheel turned over it, since the game last placed the content: the
+  /// content is the player's then, and a game that would move it by itself leaves it be.
+  bool touched() const { return touched_; }
 
   /// It wants drags that run mainly along an axis that it scrolls, so others go to a view round it.
   bool WantsDrag(const PointerEvent& event) const override;
@@ -72,6 +75,7 @@ class ScrollView : public Component, public DragHandler {
   Vector2 putAt_ = kZero2;
   bool dragging_ = false;
   bool placed_ = false;
+  bool touched_ = false;
 };
 
 }  // namespace platform

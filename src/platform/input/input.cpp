@@ -72,6 +72,7 @@ void StepInput() {
   }
   if (before.held) current.delta = current.position - before.position;
 
+  canvas::DispatchLanding(current);
   Touch::Recognise(current);
   canvas::DispatchFinger(current);
   if (backWasPressed && DeliverBackToCapture()) backWasPressed = false;

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-/// The game's clocks, all in seconds. They are virtual, moved only by frames and sleeps, until `UseRealClock`.
+/// The game's clocks, all in seconds. They are virtual, moved only by frames and sleeps, until `UseRealClock`; a
+/// virtual one counts its frames, so that a steady rate lands exactly on each frame's boundary however long it runs.
 namespace platform::Time {
 
 /// Scaled time since launch, as of this frame or fixed step.

@@ -32,6 +32,7 @@ Wait EndOfFrame() { return {.kind = Wait::Kind::EndOfFrame}; }
 Wait NextFixedStep() { return {.kind = Wait::Kind::FixedStep}; }
 Wait Seconds(float seconds) { return {.kind = Wait::Kind::Scaled, .seconds = seconds}; }
 Wait RealSeconds(float seconds) { return {.kind = Wait::Kind::Real, .seconds = seconds}; }
+Wait WallSeconds(double seconds) { return {.kind = Wait::Kind::Wall, .seconds = seconds}; }
 Wait Milliseconds(int milliseconds) { return {.kind = Wait::Kind::Scaled, .seconds = milliseconds / 1000.0}; }
 Wait Until(std::function<bool()> condition) {
   return {.kind = Wait::Kind::Condition, .condition = std::move(condition)};

@@ -27,7 +27,7 @@ class Cancellation {
 
 /// Something to `co_await` in a `Routine`; the functions below make them.
 struct [[nodiscard]] Wait {
-  enum class Kind { Frame, EndOfFrame, FixedStep, Scaled, Real, Condition };
+  enum class Kind { Frame, EndOfFrame, FixedStep, Scaled, Real, Wall, Condition };
 
   /// The same wait, but it throws `Cancelled` once `cancellation` is cancelled.
   Wait Unless(const Cancellation& cancellation) const;
@@ -60,6 +60,9 @@ Wait NextFixedStep();
 Wait Seconds(float seconds);
 /// Seconds that ignore the time scale.
 Wait RealSeconds(float seconds);
+/// Seconds of `Time::real`, which unlike those above also count what a frame spends blocking the main thread: so the
+/// frames that such a wait holds tell how fast they come.
+Wait WallSeconds(double seconds);
 /// A task's delay, in scaled time.
 Wait Milliseconds(int milliseconds);
 /// Tests at once, then once a frame.

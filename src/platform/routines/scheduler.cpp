@@ -32,6 +32,12 @@ std::vector<std::shared_ptr<RunningRoutine>>& Running() {
   return running;
 }
 
+/// The clock that a wait of that kind reads.
+double NowFor(Wait::Kind kind) {
+  if (kind == Wait::Kind::Real) return Clock::unscaledNow();
+  return kind == Wait::Kind::Wall ? Time::real() : Clock::scaledNow();
+}
+
 bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
   using enum Wait::Kind;
   const Wait& wait = running.wait;
@@ -39,13 +45,13 @@ bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
   if (moment == Scheduler::Moment::FixedStep) return wait.kind == FixedStep;
   if (wait.await_ready()) return true;
   if (Time::frame() < running.dueFrame) return false;
-  return wait.kind == Frame || (wait.kind == Scaled && Clock::scaledNow() >= running.dueTime) ||
-         (wait.kind == Real && Clock::unscaledNow() >= running.dueTime);
+  const bool timed = wait.kind == Scaled || wait.kind == Real || wait.kind == Wall;
+  return wait.kind == Frame || (timed && NowFor(wait.kind) >= running.dueTime);
 }
 
 void BeginWait(RunningRoutine& running) {
   running.wait = running.routine.pendingWait();
-  const double now = running.wait.kind == Wait::Kind::Real ? Clock::unscaledNow() : Clock::scaledNow();
+  const double now = NowFor(running.wait.kind);
   running.dueFrame = Time::frame() + running.wait.frames;
   running.dueTime = now + running.wait.seconds - kTimeTolerance;
 }

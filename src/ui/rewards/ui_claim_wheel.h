@@ -16,7 +16,7 @@ namespace zeppit {
 class UIButtonClaimWheel;
 
 /// A half circle of coefficients under a swinging arrow. The arrow is at 180 degrees on the left and 0 on the right.
-/// Its coefficient is only shown: the claim box pays by its own multiplier.
+/// The claim box multiplies the coins by the coefficient under the arrow when its button is pressed.
 class UIClaimWheel : public Component {
  public:
   static void Describe(Type<UIClaimWheel>& type);

@@ -33,10 +33,6 @@ int CoinsEarned() {
 
 std::string Plus(int coins) { return fmt::format("+{}  {}", coins, kCoin); }
 
-void Switch(const SceneMember* member, bool active) {
-  if (member) member->object()->SetActive(active);
-}
-
 bool TapTextWanted() {
   const Ref<Flags> flags = Flags::instance();
   return flags && flags->TEXT_TAP_TO_CONTINUE;
@@ -105,6 +101,7 @@ float UICollectRewardContainer::wait() const {
 void UICollectRewardContainer::Show() {
   claimed = false;
   paidAtOnce = false;
+  multiplier = claimNumber;
   ShowAmount();
   SpinRays();
   DOButtonsVisibility();
@@ -141,7 +138,7 @@ void UICollectRewardContainer::PopIn() {
 
 void UICollectRewardContainer::PopButtonsIn() {
   if (!Flags::NUMBEROFMOVE()) return;
-  if (noThanksBtn) Switch(noThanksBtn, false);
+  if (noThanksBtn) SetShown(noThanksBtn, false);
   Transform* video = claimRvBtn ? claimRvBtn->transform() : nullptr;
   Transform* plain = claimBtn ? claimBtn->transform() : nullptr;
   Transform* next = buttonNextgreen ? buttonNextgreen->transform() : nullptr;
@@ -168,10 +165,10 @@ void UICollectRewardContainer::DOButtonsVisibility() {
   delayedCallList.clear();
   if (buttonNextLevel) {
     buttonNextLevel->Setup();
-    Switch(buttonNextLevel, false);
+    SetShown(buttonNextLevel, false);
   }
   SetDecorationActive(true);
-  Switch(noThanksBtn, false);
+  SetShown(noThanksBtn, false);
 
   const int earned = CoinsEarned();
   if (earned < 1 || Flags::NO_RV_MULT()) {
@@ -179,7 +176,7 @@ void UICollectRewardContainer::DOButtonsVisibility() {
     return;
   }
   Log::Info("DOButtonsVisibility 1");
-  Switch(claimBtn, false);
+  SetShown(claimBtn, false);
   if (wheelInUse()) {
     OfferWheel();
     return;
@@ -189,13 +186,13 @@ void UICollectRewardContainer::DOButtonsVisibility() {
 }
 
 void UICollectRewardContainer::OfferOnlyToContinue() {
-  Switch(textTapToContinue, false);
+  SetShown(textTapToContinue, false);
   if (buttonNextgreen) buttonNextgreen->SetActive(false);
   if (pannelNew) pannelNew->SetActive(false);
   Log::Info("DOButtonsVisibility 3");
   SetDecorationActive(false);
   if (TapTextWanted() && textTapToContinue) {
-    Switch(textTapToContinue, true);
+    SetShown(textTapToContinue, true);
     textTapToContinue->setAlpha(1);
     textTapToContinue->setText(LHLocalizationManager::Translate("Tap to continue"));
     if (buttonNextgreen) buttonNextgreen->SetActive(false);
@@ -205,25 +202,25 @@ void UICollectRewardContainer::OfferOnlyToContinue() {
       buttonNextgreen->SetActive(true);
       if (const Ref<CanvasGroup> group = buttonNextgreen->GetComponent<CanvasGroup>()) group->setAlpha(1);
     }
-    Switch(textTapToContinue, false);
+    SetShown(textTapToContinue, false);
   }
   if (claimBtn) {
-    Switch(claimBtn, false);
+    SetShown(claimBtn, false);
     SUtil::EnableCG(claimBtn->canvasGroup);
-    Switch(claimBtn, false);
+    SetShown(claimBtn, false);
   }
-  Switch(claimRvXXBtn, false);
-  Switch(claimRvBtn, false);
-  Switch(noThanksBtn, false);
+  SetShown(claimRvXXBtn, false);
+  SetShown(claimRvBtn, false);
+  SetShown(noThanksBtn, false);
 }
 
 void UICollectRewardContainer::OfferWheel() {
-  Switch(claimRvXXBtn, true);
+  SetShown(claimRvXXBtn, true);
   for (const Ref<UIButtonClaimWheel>& button : {claimRvXXBtn->buttonClaimXX, claimRvXXBtn->buttonClaimX1}) {
     if (button) SUtil::EnableCG(button->canvasGroup);
   }
-  Switch(claimRvBtn, false);
-  Switch(noThanksBtn, false);
+  SetShown(claimRvBtn, false);
+  SetShown(noThanksBtn, false);
   SetDecorationActive(false);
 }
 
@@ -232,16 +229,16 @@ void UICollectRewardContainer::OfferVideo() {
     ScheduleContinueOption(true);
     SetDecorationActive(false);
     if (AD::IsVideoReady(AD::AdNames::LevelWinMfzs, true)) {
-      Switch(claimRvBtn, true);
+      SetShown(claimRvBtn, true);
       SUtil::EnableCG(claimRvBtn->canvasGroup);
       const int earned = CoinsEarned();
       Log::Error(fmt::format("RewardManager.instance.coinsEarned= {}; claimNumber={}", earned, claimNumber));
       if (claimRvBtn->text) claimRvBtn->text->setText(fmt::format("{}{}", kCoin, earned * claimNumber));
     } else {
-      Switch(claimRvBtn, false);
+      SetShown(claimRvBtn, false);
     }
   }
-  Switch(claimRvXXBtn, false);
+  SetShown(claimRvXXBtn, false);
 }
 
 void UICollectRewardContainer::OfferNoThanks() {
@@ -263,7 +260,7 @@ void UICollectRewardContainer::OfferNoThanks() {
 
 void UICollectRewardContainer::ScheduleContinueOption(bool readsNoThanks) {
   if (TapTextWanted() && textTapToContinue) {
-    Switch(textTapToContinue, false);
+    SetShown(textTapToContinue, false);
     delayedCallList.push_back(CallAfter(this, wait(), [this, readsNoThanks] { RevealText(readsNoThanks); }).Unscaled());
     if (buttonNextgreen) buttonNextgreen->SetActive(false);
   } else {
@@ -282,10 +279,10 @@ void UICollectRewardContainer::RevealText(bool readsNoThanks) {
   };
   if (readsNoThanks) {
     fadeIn();
-    Switch(textTapToContinue, true);
+    SetShown(textTapToContinue, true);
     textTapToContinue->setText(LHLocalizationManager::Translate("No thanks"));
   } else {
-    Switch(textTapToContinue, true);
+    SetShown(textTapToContinue, true);
     fadeIn();
   }
 }
@@ -310,13 +307,13 @@ void UICollectRewardContainer::DisableAllButtons() {
     buttonNextgreen->SetActive(false);
   }
   if (textTapToContinue) {
-    Switch(textTapToContinue, false);
+    SetShown(textTapToContinue, false);
     KillAnimations(textTapToContinue);
     textTapToContinue->setAlpha(1);
   }
   if (pannelNew) pannelNew->SetActive(false);
   if (buttonNextLevel) {
-    Switch(buttonNextLevel, false);
+    SetShown(buttonNextLevel, false);
     buttonNextLevel->Hide();
   }
   if (claimBtn) DisableButton(claimBtn->canvasGroup);
@@ -358,6 +355,8 @@ void UICollectRewardContainer::OnClickedNoThanks() {
 
 void UICollectRewardContainer::OnClickedClaimX5() {
   if (claimed) return;
+  // Beside the wheel the press stops its arrow, and the video pays what the button offered at that moment.
+  multiplier = wheelInUse() ? claimRvXXBtn->OnClick() : claimNumber;
   AD::OpenVideo(AD::AdNames::LevelWinMfzs, Callback<>{this, [this] { OnRvSuccess(); }});
 }
 
@@ -375,16 +374,16 @@ void UICollectRewardContainer::OnRvSuccess() {
 
 void UICollectRewardContainer::OnRvSuccessAnim() {
   StopAllRoutines();
-  if (onClickedClaimCoin) onClickedClaimCoin->Raise(claimNumber);
+  if (onClickedClaimCoin) onClickedClaimCoin->Raise(multiplier);
   StartRoutine(COAnimtext());
 }
 
 Routine UICollectRewardContainer::COAnimtext() {
   co_await Frames(5);
   const int earned = CoinsEarned();
-  const int multiplied = earned * claimNumber;
+  const int multiplied = earned * multiplier;
   Log::Error(fmt::format("COIN1 = {}", multiplied));
-  if (claimNumber >= 2) {
+  if (multiplier >= 2) {
     if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->Add(multiplied);
     paidAtOnce = true;
   }
@@ -396,7 +395,7 @@ Routine UICollectRewardContainer::COAnimtext() {
   }
   for (int i = 0; i < multiplied; ++i) {
     if (onCollectCoin) onCollectCoin->Raise();
-    Switch(noThanksBtn, true);
+    SetShown(noThanksBtn, true);
     if (Time::real() - start <= 1.5) {
       if (textCountCoins) textCountCoins->setText(Plus(i));
       co_await NextFrame();
@@ -428,7 +427,7 @@ void UICollectRewardContainer::DOAnimCoinsUI() {
   // After a video the wallet holds the whole reward already: a crediting flight would pay the level's coins a
   // second time, six times them in all where the button promised five.
   const int shown =
-      paidAtOnce ? std::clamp(CoinsEarned() * claimNumber, 1, RewardManager::kMostIcons) : RewardManager::kMostIcons;
+      paidAtOnce ? std::clamp(CoinsEarned() * multiplier, 1, RewardManager::kMostIcons) : RewardManager::kMostIcons;
   RewardManager::SpawnUICoins(rewardIcon ? rewardIcon->rectTransform() : rectTransform(), target, target,
                               {this, &UICollectRewardContainer::LoadNextLevel}, false, !paidAtOnce, shown, 1.0f);
 }

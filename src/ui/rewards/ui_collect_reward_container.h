@@ -50,7 +50,7 @@ class UICollectRewardContainer : public UIPanelContainer {
   Ref<Image> imageRadialRayon;
   /// Where the claimed coins fly.
   Ref<RectTransform> targetUICoin;
-  /// The multiplier of the video.
+  /// The multiplier of the video offered without the wheel.
   int claimNumber = 5;
 
  private:
@@ -99,6 +99,8 @@ class UICollectRewardContainer : public UIPanelContainer {
   bool claimed = false;
   /// Set once a video has paid the multiplied coins, so that the flight after it only shows them landing.
   bool paidAtOnce = false;
+  /// What the video of this box multiplies the coins by: `claimNumber`, or what the wheel offered at the press.
+  int multiplier = 5;
 };
 
 }  // namespace zeppit

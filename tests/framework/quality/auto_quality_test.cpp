@@ -21,7 +21,7 @@ class AutoQualityTest : public RuntimeTest {
   void StartSdk(const nlohmann::json& record) {
     SdkAnswers::Merge(nlohmann::json{{"publisher", {{"records", {{"AutoQualityData", record}}}}}}.dump());
     Spawn("{name: Sdk, components: [PublisherSdk]}");
-    Loop::RunFrame(1.0 / 64);  // keeps the clocks on whole sixty-fourths
+    RunFrames();
   }
   /// The game quits as far as the service is concerned; the next `Initialize` reads the settings again.
   static void Quit() { Loop::quitting().Raise(); }
@@ -117,23 +117,20 @@ TEST_F(AutoQualityTest, AStartTakesTheSavedLevelHeldToThoseThereAreThenTheForced
 }
 
 TEST_F(AutoQualityTest, OnlySustainedFrameRatesMoveTheLevelAStepAtATime) {
-  // Powers of two keep the clocks exact, so a reading of 64 is 64 frames to the second.
-  StartSdk({{"autoInit", false},
-            {"reuseSavedRank", false},
-            {"forceQualityIndex", 1},
-            {"refreshSpanMilliseconds", 1000},
-            {"fpsUpperThreshold", 64},
-            {"fpsLowerThreshold", 16}});
+  // The game's own thresholds of 60 and 15, which a steady rate must read exactly, however long it has run.
+  StartSdk(
+      {{"autoInit", false}, {"reuseSavedRank", false}, {"forceQualityIndex", 1}, {"refreshSpanMilliseconds", 1000}});
   struct Case {
     const char* what;
     std::vector<int> readings;
     std::vector<int> levels;
   };
   const std::vector<Case> cases{
-      {"sustained high, then more at the top", {128, 128, 128, 128, 128, 128, 128}, {1, 1, 1, 2, 2, 2, 2}},
+      {"sustained high, then more at the top", {120, 120, 120, 120, 120, 120, 120}, {1, 1, 1, 2, 2, 2, 2}},
       {"sustained low, then more at the bottom", {8, 8, 8, 8, 8}, {1, 1, 0, 0, 0}},
-      {"alternating", {8, 128, 8, 128, 8, 128}, {1, 1, 1, 1, 1, 1}},
-      {"exactly on the thresholds", {64, 64, 64, 64, 16, 16, 16}, {1, 1, 1, 1, 1, 1, 1}},
+      {"alternating", {8, 120, 8, 120, 8, 120}, {1, 1, 1, 1, 1, 1}},
+      {"exactly on the thresholds", {60, 60, 60, 60, 15, 15, 15}, {1, 1, 1, 1, 1, 1, 1}},
+      {"a steady 60 for long", std::vector<int>(40, 60), std::vector<int>(40, 1)},
   };
   for (const Case& test : cases) {
     AutoQuality::setQualityLevel(1);

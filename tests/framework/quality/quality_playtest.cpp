@@ -70,6 +70,21 @@ TEST(AutomaticQualityRestart, TheNextLaunchStartsAtTheLevelOfTheLastQuit) {
   EXPECT_EQ(game.Finish(), 0) << game.log();
 }
 
+TEST(AutomaticQualityRestart, ASteadySixtyFramesASecondKeepsTheLevelOfTheDeviceForThisLaunchAndTheNext) {
+  TemporaryFolder saves;
+  {
+    GameProcess game({"--data-dir", saves.path()});
+    // The level waits for its first touch while the spans go by, long enough for a drifting clock to read 60.5.
+    const json quality = game.Do("until phase waiting 60\nwait 40\nstate")["quality"];
+    EXPECT_EQ(quality["name"], "Medium");
+    EXPECT_EQ(quality["fps"], 60);
+    ASSERT_EQ(game.Finish(), 0) << game.log();
+  }
+  GameProcess game({"--data-dir", saves.path()});
+  EXPECT_EQ(game.Do("until phase waiting 60\nwait 1\nstate")["quality"]["name"], "Medium");
+  EXPECT_EQ(game.Finish(), 0) << game.log();
+}
+
 }  // namespace
 }  // namespace zeppit
 

@@ -13,13 +13,14 @@ using testing::Contains;
 
 class SagaMapPlaytest : public Playtest {
  protected:
-  /// Launches at that level, which is above 3, so the game opens on the map.
-  void LaunchAt(int level) {
+  /// Launches at that level, which is above 3, so the game opens on the map, and lets the map stand for `seconds`
+  /// after it has placed the strip: by 3 s its opening roll is over.
+  void LaunchAt(int level, double seconds = 3) {
     // The boosters have been presented, so that no popup stands over the level.
     Do(
         fmt::format("pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int "
-                    "RaveloBoosterTutoSTEEL 1\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait 3",
-                    level));
+                    "RaveloBoosterTutoSTEEL 1\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil scene 4\nwait {}",
+                    level, seconds));
   }
   /// Back to the map from a level, through the level's home button.
   void BackHome() { Do("until button Home\nclick Home\nuntil scene 4\nwait 3"); }
@@ -153,6 +154,33 @@ TEST_F(SagaMapPlaytest, TheStripIsDraggedThroughItsWholeLengthAndAnOldLevelRepla
   EXPECT_EQ(SagaMapManager::ForcedLevel, 7);
   EXPECT_THAT(Field("texts"), Contains("LEVEL 7"));
   EXPECT_EQ(Stored(), 12);
+}
+
+// The map rolls the strip on by a level a second after it opens; a finger that has taken the strip before then keeps
+// it: let go on the move, it coasts to where the flick sends it, and held still, its level stays under the finger.
+TEST_F(SagaMapPlaytest, TheOpeningRollLeavesAStripThePlayerHasTaken) {
+  LaunchAt(12, 0.2);
+  EXPECT_THAT(Shown(), Contains(12));
+  Stroke(0.45f, 0.2f, 6);
+  Do("up\nwait 3");
+  EXPECT_EQ(Shown(), Run(1, 5));
+  EXPECT_EQ(Look(11), "done");
+  EXPECT_EQ(Look(12), "current");
+}
+
+TEST_F(SagaMapPlaytest, TheOpeningRollLeavesAStripHeldStill) {
+  LaunchAt(12, 0.2);
+  const float landed = Height(12), held = landed - (Height(10) - Height(12)) / 2;
+  Stroke(landed, held, 10);
+  const std::vector<int> shown = Shown();
+  Do("wait 2.5");
+  EXPECT_NEAR(Height(12), held, 0.001f);
+  EXPECT_EQ(Shown(), shown);
+  // A last nudge as it is let go carries it on a little way, not off to the first level.
+  Do(fmt::format("move 0.5 {}\nup\nwait 2", held + 0.005f));
+  EXPECT_NEAR(Height(12), held, 0.1f);
+  EXPECT_THAT(Shown(), Contains(12));
+  EXPECT_EQ(Look(12), "current");
 }
 
 // Below the fourth level the map puts the strip past its end, with room under level 1: it stays there until the

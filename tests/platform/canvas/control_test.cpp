@@ -1,9 +1,11 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_fixture.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/scroll_view.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text_field.h"
 #include "platform/canvas/toggle.h"
+#include "platform/input/touch.h"
 
 namespace platform {
 namespace {
@@ -133,6 +135,60 @@ TEST_F(ControlTest, ATextFieldTakesTheKeyboardFromATapUntilItIsLeft) {
   field->SetTextWithoutNotify("7");
   EXPECT_EQ(Named<Text>("Label")->plainText(), "7");
   EXPECT_THAT(changed, ElementsAre("<b>é你", "<b>é", "", "-12"));
+}
+
+TEST_F(ControlTest, AControlThatComesUpUnderAFingerAlreadyDownIsNotTouchedByIt) {
+  int clicks = 0;
+  struct Case {
+    const char* control;
+    std::string yaml;  // an object named Control
+    bool dragged;      // how a player works it: by a tap, or else by a drag
+    std::function<std::string()> state;
+  };
+  const std::vector<Case> cases{
+      {"a button", "{name: Control, components: [Button]}", false, [&] { return std::to_string(clicks); }},
+      {"a toggle", "{name: Control, components: [Toggle]}", false,
+       [] { return std::to_string(Named<Toggle>("Control")->isOn()); }},
+      {"a text field", "{name: Control, components: [TextField]}", false,
+       [] { return std::to_string(TextField::focused() == Named<TextField>("Control")); }},
+      {"a slider",
+       "{name: Control, rect: {size: [400, 60]}, components: [{Slider: {maxValue: 4, wholeNumbers: true}}]}", true,
+       [] { return std::to_string(Named<Slider>("Control")->value()); }},
+      {"a scroll view",
+       "{name: Control, rect: {anchor: fill}, components: [{ScrollView: {content: ./Rows, horizontal: false}}], "
+       "children: [{name: Rows, rect: {anchor: fill-top, size: [0, 3840], pivot: [0.5, 1]}}]}",
+       true, [] { return std::to_string(Named<ScrollView>("Control")->content()->anchoredPosition().y); }},
+  };
+  const auto work = [this](const Case& test, const std::function<void()>& afterLanding) {
+    Down(kMiddle);
+    afterLanding();
+    for (int frame = 1; test.dragged && frame <= 5; ++frame)
+      Move(kMiddle + Vector2{30, 30} * static_cast<float>(frame));
+    Up();
+    RunFrames(20);
+  };
+  for (const Case& test : cases) {
+    for (const bool shownByTheTouch : {true, false}) {
+      const std::string when =
+          shownByTheTouch ? "the touch that brings it up" : "a finger that was down before it came";
+      const Ref<SceneObject> screen =
+          SpawnCanvas("- {name: Panel, active: false, rect: {anchor: fill}, children: [" + test.yaml + "]}");
+      const Ref<SceneObject> panel = FindObject("Panel", Inactive::Include);
+      if (const Ref<Button> button = Named<Button>("Control")) button->onClick.Subscribe(nullptr, [&] { ++clicks; });
+      const std::string before = test.state();
+
+      const Subscription showing = Touch::start().Subscribe(nullptr, [&](const Gesture&) {
+        if (shownByTheTouch) panel->SetActive(true);
+      });
+      work(test, [&] { panel->SetActive(true); });
+      Touch::start().Unsubscribe(showing);
+      EXPECT_EQ(test.state(), before) << test.control << " heard " << when;
+
+      work(test, [] {});
+      EXPECT_NE(test.state(), before) << test.control << " must hear a touch that lands on it";
+      DestroyNow(screen);
+    }
+  }
 }
 
 }  // namespace

@@ -116,6 +116,33 @@ TEST_F(ScrollViewTest, WhatTheGamePlacesStaysTillAFingerTakesItFromWhereItIs) {
   EXPECT_EQ(clicks, 0);
 }
 
+// From a press or a turn of the wheel the content is the player's, coasting too, until the game places it again.
+TEST_F(ScrollViewTest, ItTellsWhetherThePlayerHasTouchedTheContentSinceTheGamePlacedIt) {
+  const Ref<RectTransform> rows = list->content();
+  EXPECT_FALSE(list->touched());
+  Down(kMiddle);
+  EXPECT_TRUE(list->touched());
+  Up();
+  rows->setAnchoredPosition({0, 300});
+  RunFrames();
+  EXPECT_FALSE(list->touched());
+
+  Drag(kMiddle, {0, 100}, 4);
+  Up();
+  RunSeconds(0.2);
+  EXPECT_GT(scrolled(), 800);
+  EXPECT_TRUE(list->touched());
+  list->setVerticalPosition(0.5f);
+  RunFrames();
+  EXPECT_FALSE(list->touched());
+
+  Input::Push({.kind = WindowEvent::Kind::Wheel, .position = kMiddle, .wheel = -1});
+  RunFrames();
+  EXPECT_TRUE(list->touched());
+  list->setContent(Named<RectTransform>("Spare"));
+  EXPECT_FALSE(list->touched());
+}
+
 TEST_F(ScrollViewTest, ASidewaysSwipeOnTheListTurnsOnePage) {
   Drag(kMiddle, {-40, 5}, 60);
   Up();

@@ -28,8 +28,9 @@ class Routines : public RuntimeTest {
 TEST_F(Routines, EachWaitTakesItsTime) {
   Time::setScale(0.5f);
   const std::vector<std::pair<Wait, int>> cases{
-      {NextFrame(), 1},  {Frames(3), 3},       {EndOfFrame(), 1},     {Seconds(0), 1},
-      {Seconds(1), 120}, {RealSeconds(1), 60}, {Milliseconds(50), 6}, {Until([] { return true; }), 0}};
+      {NextFrame(), 1},     {Frames(3), 3},        {EndOfFrame(), 1},
+      {Seconds(0), 1},      {Seconds(1), 120},     {RealSeconds(1), 60},
+      {WallSeconds(1), 60}, {Milliseconds(50), 6}, {Until([] { return true; }), 0}};
   for (const auto& [wait, frames] : cases) {
     const int start = Time::frame();
     for (const RoutineHandle handle = probe->StartRoutine(NoteAfter(wait, "done")); handle.running();) RunFrames();
@@ -102,6 +103,32 @@ TEST_F(Routines, FixedStepsKeepPaceWithScaledTime) {
   RunFrames(10);
   EXPECT_EQ(steps, 10000);
   counter.Stop();
+}
+
+TEST_F(Routines, TheClocksLandOnFrameBoundariesAndAWaitEndsOnTheFrameThatReachesIt) {
+  const auto measure = [](Wait wait, int* frames) -> Routine {
+    const int start = Time::frame();
+    co_await wait;
+    *frames = Time::frame() - start;
+  };
+  // A wait of each kind from every frame of a minute, long enough for a sum of frames to drift off whole seconds.
+  constexpr int kStarts = 3600;
+  std::vector<std::array<int, 3>> taken(kStarts);
+  for (int start = 0; start < kStarts + 120; ++start) {
+    if (start < kStarts) {
+      StartTask(probe, measure(Seconds(2), &taken[start][0]));
+      StartTask(probe, measure(RealSeconds(2), &taken[start][1]));
+      StartTask(probe, measure(WallSeconds(2), &taken[start][2]));
+    }
+    RunFrames();
+    ASSERT_EQ(Time::real(), Time::frame() / 60.0) << "frame " << Time::frame();
+    ASSERT_EQ(static_cast<double>(Time::now()), static_cast<float>(Time::frame() / 60.0)) << "frame " << Time::frame();
+  }
+  for (int start = 0; start < kStarts; ++start) {
+    EXPECT_THAT(taken[start], ElementsAre(120, 120, 120)) << "started on frame " << start;
+  }
+  Time::Sleep(0.5);
+  EXPECT_EQ(Time::real(), Time::frame() / 60.0 + 0.5);
 }
 
 }  // namespace

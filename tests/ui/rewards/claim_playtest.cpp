@@ -179,30 +179,37 @@ class ClaimWithTheWheel : public Claim {
   }
 };
 
-TEST_F(ClaimWithTheWheel, SwingsOverItsCoefficientsAndPaysAsTheBoxDoes) {
+TEST_F(ClaimWithTheWheel, SwingsOverItsCoefficientsAndPaysTheOneOfferedAtThePress) {
   WinWith(8);
   EXPECT_TRUE(Reachable("ClaimTimes"));
   EXPECT_TRUE(Reachable("ClaimOnce"));
   EXPECT_FALSE(Reachable("ClaimVideo"));
   EXPECT_THAT(Field("texts"), testing::Contains("+8"));
-  // The offer follows the arrow; the box pays by its own five whatever the arrow points at.
+  // The offer follows the arrow until the press, which stops it; the video pays what was offered then.
+  const auto offer = [this] {
+    for (const std::string text : Field("texts")) {
+      if (text.starts_with("CLAIM")) return text;
+    }
+    return std::string();
+  };
   std::set<std::string> offers;
   for (int i = 0; i < 20; ++i) {
-    for (const std::string text : Field("texts")) {
-      if (text.starts_with("CLAIM")) offers.insert(text);
-    }
+    offers.insert(offer());
     Do("wait 0.07");
   }
   EXPECT_GE(offers.size(), 3u);
   Look("wheel");
   Watch("click ClaimTimes");
-  EXPECT_EQ(Wallet(), 40);
+  const std::string taken = offer();
+  ASSERT_TRUE(taken.starts_with("CLAIM x")) << taken;
+  EXPECT_EQ(Wallet(), 8 * std::stoi(taken.substr(7)));
+  const int paid = Wallet();
   LeaveForTheNextLevel(2);
 
   WinWith(3);
   Do("click ClaimOnce");
   LeaveForTheNextLevel(3);
-  EXPECT_EQ(Wallet(), 40);
+  EXPECT_EQ(Wallet(), paid);
 }
 
 }  // namespace

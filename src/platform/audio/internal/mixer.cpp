@@ -91,11 +91,11 @@ void Mixer::setVolume(float volume) { alListenerf(AL_GAIN, volume); }
 std::vector<float> Mixer::Render(int frames) {
   std::vector<float> samples(frames);
   if (isLoopback_) alcRenderSamplesSOFT(device_, samples.data(), frames);
-  rendered_ += static_cast<double>(frames) / Audio::kSampleRate;
+  rendered_ += frames;
   return samples;
 }
 
-double Mixer::now() const { return isLoopback_ ? rendered_ : Time::real(); }
+double Mixer::now() const { return isLoopback_ ? static_cast<double>(rendered_) / Audio::kSampleRate : Time::real(); }
 
 ALuint Mixer::BufferOf(const AudioClip& clip) {
   const auto [entry, isNew] = buffers_.try_emplace(clip.file(), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,7 +58,8 @@ class Mixer {
   ALCcontext* context_;
   bool isLoopback_;
   bool paused_ = false;
-  double rendered_ = 0.0;
+  /// Sound frames mixed into memory, which are the loopback's clock.
+  std::int64_t rendered_ = 0;
   std::vector<Voice> voices_;
   std::map<std::filesystem::path, ALuint> buffers_;
 };
