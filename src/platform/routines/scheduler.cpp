@@ -17,7 +17,8 @@ struct RunningRoutine {
   Scheduler::Tie tie;
   Wait wait;
   int dueFrame = 0;
-  double dueTime = 0.0;
+  /// The time that a timed wait waits for.
+  double mark = 0.0;
   bool stepping = false;
   bool stopped = false;
 };
@@ -38,6 +39,15 @@ double NowFor(Wait::Kind kind) {
   return kind == Wait::Kind::Wall ? Time::real() : Clock::scaledNow();
 }
 
+/// How far before its mark a timed wait may end. The machine's clock sees frames come a little uneven, as the pacer's
+/// sleeps overshoot, so a wall wait ends on the frame nearest its mark: the first within half a frame of it, at the
+/// rate that the window aims for. Otherwise a steady rate would hold one frame too many in about every other wait.
+double EarlinessFor(Wait::Kind kind) {
+  if (kind != Wait::Kind::Wall) return kTimeTolerance;
+  const double frame = Time::targetFrameRate() > 0 ? 1.0 / Time::targetFrameRate() : Time::unscaledDelta();
+  return std::max(kTimeTolerance, frame / 2.0);
+}
+
 bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
   using enum Wait::Kind;
   const Wait& wait = running.wait;
@@ -46,14 +56,14 @@ bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
   if (wait.await_ready()) return true;
   if (Time::frame() < running.dueFrame) return false;
   const bool timed = wait.kind == Scaled || wait.kind == Real || wait.kind == Wall;
-  return wait.kind == Frame || (timed && NowFor(wait.kind) >= running.dueTime);
+  return wait.kind == Frame || (timed && NowFor(wait.kind) >= running.mark - EarlinessFor(wait.kind));
 }
 
 void BeginWait(RunningRoutine& running) {
   running.wait = running.routine.pendingWait();
   const double now = NowFor(running.wait.kind);
   running.dueFrame = Time::frame() + running.wait.frames;
-  running.dueTime = now + running.wait.seconds - kTimeTolerance;
+  running.mark = now + running.wait.seconds;
 }
 
 void ReportFault(const RunningRoutine& running, const std::exception& thrown) {
