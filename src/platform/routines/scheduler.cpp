@@ -25,9 +25,6 @@ struct RunningRoutine {
 
 namespace {
 
-// Sixty frames of 1/60 must count as a whole second.
-constexpr double kTimeTolerance = 1e-6;
-
 std::vector<std::shared_ptr<RunningRoutine>>& Running() {
   static auto& running = *new std::vector<std::shared_ptr<RunningRoutine>>;
   return running;
@@ -43,9 +40,9 @@ double NowFor(Wait::Kind kind) {
 /// sleeps overshoot, so a wall wait ends on the frame nearest its mark: the first within half a frame of it, at the
 /// rate that the window aims for. Otherwise a steady rate would hold one frame too many in about every other wait.
 double EarlinessFor(Wait::Kind kind) {
-  if (kind != Wait::Kind::Wall) return kTimeTolerance;
+  if (kind != Wait::Kind::Wall) return Clock::kTolerance;
   const double frame = Time::targetFrameRate() > 0 ? 1.0 / Time::targetFrameRate() : Time::unscaledDelta();
-  return std::max(kTimeTolerance, frame / 2.0);
+  return std::max(Clock::kTolerance, frame / 2.0);
 }
 
 bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
