@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
 #include "framework/sound/sound_manager.h"
@@ -22,10 +23,6 @@ namespace zeppit {
 REGISTER_TYPE(Balloon);
 
 namespace {
-
-constexpr int kBalloonLayer = 13;
-constexpr int kChainLayer = 15;
-constexpr int kLockLayer = 18;
 
 /// Whether a listed collider still stands for something in the world.
 bool Exists(const Ref<Collider2D>& collider) { return static_cast<bool>(collider); }
@@ -164,7 +161,7 @@ void Balloon::ClearContacts() {
 void Balloon::OnContactBegin(const Contact2D& contact) { OnContactStay(contact); }
 
 void Balloon::OnContactStay(const Contact2D& contact) {
-  if (contact.otherLayer() != kBalloonLayer) return;
+  if (contact.otherLayer() != LayersInt::BALLOON) return;
   const Ref<Balloon> other = contact.other->GetInParents<Balloon>(Inactive::Include);
   if (!other || other.get() == this) return;
   myballoon = other;
@@ -173,7 +170,7 @@ void Balloon::OnContactStay(const Contact2D& contact) {
 }
 
 void Balloon::OnContactEnd(const Contact2D& contact) {
-  if (contact.otherLayer() != kBalloonLayer) return;
+  if (contact.otherLayer() != LayersInt::BALLOON) return;
   const Ref<Balloon> other = contact.other->GetInParents<Balloon>(Inactive::Include);
   if (!other || other.get() == this) return;
   myballoon1 = other;
@@ -203,7 +200,7 @@ void Balloon::EachFrame() {
 bool Balloon::PressAgainstLock() {
   for (size_t i = 0; i < colliders2D.size(); ++i) {
     const Ref<Collider2D> listed = colliders2D[i];
-    if (!Exists(listed) || listed->object()->layer() != kLockLayer) continue;
+    if (!Exists(listed) || listed->object()->layer() != LayersInt::ROPE_BAR) continue;
     if (const Ref<RopeBar> bar = listed->GetInParents<RopeBar>(Inactive::Include);
         bar && bar->active && bar->ropeType == ROPE_TYPE::BAR) {
       StartWearingDown(bar, true);
@@ -235,8 +232,8 @@ bool Balloon::TouchesChain() const {
   for (const Ref<Collider2D>& listed : colliders2D) {
     if (!Exists(listed)) continue;
     const int layer = listed->object()->layer();
-    if (layer == kChainLayer) return true;
-    if (layer == kBalloonLayer) {
+    if (layer == LayersInt::ROPE) return true;
+    if (layer == LayersInt::BALLOON) {
       const Ref<Balloon> other = listed->GetInParents<Balloon>(Inactive::Include);
       if (other && other->hasTouchedTheRope) return true;
     }
@@ -423,7 +420,7 @@ void Balloon::OnSpawned() {
     text->setAlpha(1.0f);
   }
   if (circleCollider2D) {
-    circleCollider2D->object()->setLayer(kBalloonLayer);
+    circleCollider2D->object()->setLayer(LayersInt::BALLOON);
     circleCollider2D->setTrigger(false);
   }
   _lastColorID = -1;
@@ -464,7 +461,7 @@ void Balloon::OnDespawned() {
   balloonIsFlattening = false;
   if (balloonSpawner) balloonSpawner->Reset();
   if (circleCollider2D) {
-    circleCollider2D->object()->setLayer(kBalloonLayer);
+    circleCollider2D->object()->setLayer(LayersInt::BALLOON);
     circleCollider2D->setTrigger(false);
   }
   const Ref<GlobalVariables> globals = GlobalVariables::instance();
@@ -591,7 +588,7 @@ Balloon* Balloon::FindMergePartner() {
   const int count = palette ? static_cast<int>(palette->size()) : 0;
   if (colorID >= count || colliders2D.empty()) return nullptr;
   for (const Ref<Collider2D>& listed : colliders2D) {
-    if (!Exists(listed) || listed->object()->layer() != kBalloonLayer) continue;
+    if (!Exists(listed) || listed->object()->layer() != LayersInt::BALLOON) continue;
     const double distance = glm::distance(position(), listed->transform()->position());
     const double reach = 0.5 * static_cast<double>(listed->transform()->localScale().x) + 0.5 * radius();
     if (!(reach > distance - 0.1)) continue;

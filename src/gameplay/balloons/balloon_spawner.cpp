@@ -1,5 +1,6 @@
 #include "gameplay/balloons/balloon_spawner.h"
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
 #include "framework/sound/sound_manager.h"
@@ -16,7 +17,6 @@ REGISTER_TYPE(Shape);
 
 namespace {
 
-constexpr int kPachinkoLayer = 19;
 /// How far above the tube a ball must rise before it is let go.
 constexpr float kClearance = 0.25f;
 
@@ -82,7 +82,7 @@ void BalloonSpawner::Hold(Vector3 point, Color color) {
   }
   ball->transform()->SetParent(transform(), Keep::World);
   if (ball->child) ball->child->object()->SetActive(false);
-  if (ball->circleCollider2D) ball->circleCollider2D->object()->setLayer(kPachinkoLayer);
+  if (ball->circleCollider2D) ball->circleCollider2D->object()->setLayer(LayersInt::BALL);
   if (Flags::GRADIENT_COLORS() && !ball->renderers.empty() && ball->renderers[0]) {
     ball->renderers[0]->propertyBlock.SetColor("_Color", color);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
@@ -29,9 +30,6 @@ namespace zeppit {
 REGISTER_TYPE(Enemy);
 
 namespace {
-
-constexpr int kBalloonLayer = 13;
-constexpr int kWallLayer = 14;
 
 /// The share of the way to its wanted speed, or size, that an enemy makes up in one fixed step.
 float StepBlend() { return std::clamp(Time::fixedStep() * 0.25f * 60.0f, 0.0f, 1.0f); }
@@ -322,11 +320,11 @@ void Enemy::UpdateColor(Color newColor) {
 
 void Enemy::OnContactBegin(const Contact2D& contact) {
   const int layer = contact.otherLayer();
-  if (layer == kBalloonLayer) {
+  if (layer == LayersInt::BALLOON) {
     if (!active) return;
     const Ref<Balloon> balloon = contact.other->GetInParents<Balloon>();
     if (balloon && balloon->isInflating && !balloon->IsSteelBalloon) balloon->Explode(this, nullptr);
-  } else if (layer == kWallLayer) {
+  } else if (layer == LayersInt::WALL) {
     GlanceOff(contact);
   }
 }

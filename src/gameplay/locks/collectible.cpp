@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/utilities/haptic_helper.h"
 #include "gameplay/balloons/coin_payout.h"
@@ -12,7 +13,6 @@
 namespace zeppit {
 namespace {
 
-constexpr int kBalloonLayer = 13;
 constexpr float kIconScale = 0.75f;
 
 }  // namespace
@@ -50,7 +50,7 @@ Routine CollectibleStar::BeforeFirstFrame() {
 void CollectibleStar::DOUpdate() { transform()->setRotation(kIdentity); }
 
 void CollectibleStar::OnTouched(Collider2D* other) {
-  if (other->object()->layer() == kBalloonLayer && !isCollected) Collect({});
+  if (other->object()->layer() == LayersInt::BALLOON && !isCollected) Collect({});
 }
 
 void CollectibleStar::Collect(Callback<> callback) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/sound/sound_fx.h"
 #include "framework/sound/sound_manager.h"
@@ -17,7 +18,6 @@
 namespace zeppit {
 namespace {
 
-constexpr int kPachinkoLayer = 19;
 constexpr const char* kFill = "_DetailAlbedoMap";
 /// The star's fill map shows nothing at this offset, and all of the star half a unit further.
 constexpr float kEmptyOffset = 1.5f;
@@ -65,7 +65,7 @@ int PachinkoCup::GetSavedValue() const {
 void PachinkoCup::SaveValue() const { Preferences::SetInt(SaveKey(), currentValue < targetValue ? currentValue : 0); }
 
 void PachinkoCup::OnTriggerBegin(Collider2D* other) {
-  if (other->object()->layer() != kPachinkoLayer) return;
+  if (other->object()->layer() != LayersInt::BALL) return;
   if (const Ref<Balloon> ball = other->GetInParents<Balloon>(Inactive::Include)) {
     ball->Explode();
     if (filled) SoundManager::PlayFX(SoundFX::SOUND_TAC);

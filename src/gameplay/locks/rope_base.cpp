@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/flags/global_variables.h"
 #include "framework/sound/sound_fx.h"
@@ -23,7 +24,6 @@
 namespace zeppit {
 namespace {
 
-constexpr int kWallLayer = 14;
 constexpr float kFallenBelow = -20.0f;
 constexpr float kCountPerSecond = 20.0f;
 constexpr float kPieceMass = 0.25f;
@@ -266,10 +266,10 @@ bool RopeBase::LoosenPieces() {
     joint->breakForce = 0;
     joint->breakTorque = 0;
   }
-  for (Collider2D* collider : GetAllInChildren<Collider2D>()) collider->object()->setLayer(kWallLayer);
+  for (Collider2D* collider : GetAllInChildren<Collider2D>()) collider->object()->setLayer(LayersInt::WALL);
   _rigidbodies2D.clear();
   for (Body2D* body : GetAllInChildren<Body2D>()) {
-    body->object()->setLayer(kWallLayer);
+    body->object()->setLayer(LayersInt::WALL);
     _rigidbodies2D.emplace_back(body);
   }
 
@@ -280,9 +280,9 @@ bool RopeBase::LoosenPieces() {
     AnimateGravityScale(body, stacked ? 1.0f : 0.0f, 1.0f);
     CallAfter(this, kLooseAfter, [body, stacked, direction] {
       if (!body) return;
-      body->object()->setLayer(0);
+      body->object()->setLayer(LayersInt::Default);
       if (const Ref<CapsuleCollider2D> capsule = body->GetInChildren<CapsuleCollider2D>(Inactive::Include)) {
-        capsule->object()->setLayer(0);
+        capsule->object()->setLayer(LayersInt::Default);
       }
       if (!stacked) return;
       body->setType(BodyType::Dynamic);

@@ -22,10 +22,6 @@ constexpr const char* kRoomNumberKey = "ZOOM_CHEST_NUM";
 /// A chest counts down in floats, which hold every whole number up to here exactly; a damaged save may hold more.
 constexpr int kLargestSavedValue = 1'000'000;
 
-void Hide(const SceneMember* member) {
-  if (member) member->object()->SetActive(false);
-}
-
 void WinLevel() {
   if (GameManager::instance) GameManager::instance->OnSuccess();
 }
@@ -56,7 +52,7 @@ Routine RopeEndChest::BeforeFirstFrame() {
   co_await NextFrame();
   DOStart();
   UpdateGauge();
-  for (const Ref<Box>& box : boxes) Hide(box);
+  for (const Ref<Box>& box : boxes) SetShown(box, false);
 }
 
 int RopeEndChest::GetSavedValue() const {
@@ -104,9 +100,9 @@ void RopeEndChest::BreakRope() {
   if (opened) return;
   active = false;
   opened = true;
-  if (text) Hide(text);
-  Hide(wall);
-  Hide(gaugeParent);
+  SetShown(text, false);
+  SetShown(wall, false);
+  SetShown(gaugeParent, false);
   for (const Ref<Box>& box : boxes) {
     if (!box) continue;
     box->transform()->SetParent(nullptr, Keep::World);

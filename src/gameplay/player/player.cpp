@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/layers.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
 #include "gameplay/sections/portion.h"
@@ -11,9 +12,6 @@
 
 namespace zeppit {
 namespace {
-
-/// The finish volume's layer.
-constexpr int kFinishLayer = 11;
 
 float PerFrame(float rate) { return rate * 60.0f * Time::delta(); }
 
@@ -91,7 +89,7 @@ void PlayerBase::OnUpdate(bool gameHasStarted) {
 }
 
 void PlayerBase::OnVolumeEntered(Collider3D* other) {
-  if (!other || other->object()->layer() != kFinishLayer) return;
+  if (!other || other->object()->layer() != LayersInt::CUBE_ARRIVAL) return;
   if (GameManager::instance) GameManager::instance->OnSuccess();
   StopPlayer(true);
 }

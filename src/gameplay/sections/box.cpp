@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/utilities/haptic_helper.h"
 #include "gameplay/balloons/balloon.h"
@@ -14,10 +15,6 @@ namespace zeppit {
 
 REGISTER_TYPE(Box);
 REGISTER_TYPE(Pile);
-
-namespace {
-constexpr int kBalloonLayer = 13;
-}
 
 void Box::Describe(Type<Box>& type) {
   type.Field("renderer", &Box::renderer)
@@ -43,7 +40,7 @@ void Box::WhenCreated() {
 }
 
 void Box::OnContactBegin(const Contact2D& contact) {
-  if (readyToShake || shakeEnabled || !activateWithBalloons || contact.otherLayer() != kBalloonLayer) return;
+  if (readyToShake || shakeEnabled || !activateWithBalloons || contact.otherLayer() != LayersInt::BALLOON) return;
   if (rigidbody2D && rigidbody2D->isDynamic()) return;
   const Ref<Balloon> balloon = contact.other->GetInParents<Balloon>();
   if (!balloon || !balloon->isInflating) return;

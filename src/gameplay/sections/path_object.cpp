@@ -1,5 +1,6 @@
 #include "gameplay/sections/path_object.h"
 
+#include "framework/base/layers.h"
 #include "framework/flags/ab_test_handler_so.h"
 #include "gameplay/balloons/balloon.h"
 #include "platform/animation/animate.h"
@@ -29,7 +30,7 @@ void PathObject::StartObject(bool dynamic) {
 }
 
 void PathObject::OnContactBegin(const Contact2D& contact) {
-  if (contact.otherLayer() != 13) return;
+  if (contact.otherLayer() != LayersInt::BALLOON) return;
   const Ref<Balloon> balloon = contact.other->GetInParents<Balloon>();
   if (balloon && balloon->isInflating && !balloon->IsSteelBalloon) balloon->Explode(nullptr, this);
 }

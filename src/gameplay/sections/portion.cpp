@@ -1,5 +1,6 @@
 #include "gameplay/sections/portion.h"
 
+#include "framework/base/layers.h"
 #include "framework/flags/global_variables.h"
 #include "gameplay/sections/level.h"
 #include "geometry/bending/bezier_mesh_bender.h"
@@ -35,9 +36,6 @@ void Portion::Init(bool isPlayer, float precision, float groundScale, int number
 
 namespace {
 
-// A strip whose colliders are on this layer is the ground balloons roll on.
-constexpr int kGroundLayer = 12;
-
 /// The same template's entry in `replacements`, counting round.
 void Replace(Ref<SceneObject>& entry, const std::vector<Ref<SceneObject>>& originals,
              const std::vector<Ref<SceneObject>>& replacements) {
@@ -63,7 +61,7 @@ void Portion::BuildGroundStrips(bool isPlayer, float groundScale, int numberOfOp
   const std::vector<std::shared_ptr<Material>> looks =
       globals ? std::vector{globals->ground1Mat, globals->ground2Mat} : std::vector<std::shared_ptr<Material>>{};
   for (const Ref<spline::MeshAlongSplineV2>& strip : ActiveStrips(*this)) {
-    if (globals && strip->layerForColliders == kGroundLayer) {
+    if (globals && strip->layerForColliders == LayersInt::GROUND) {
       strip->materialList = looks;
       strip->scale.x = globals->groundStripesScale;
       if (widening > 0.01f) strip->scale.z *= groundScale;

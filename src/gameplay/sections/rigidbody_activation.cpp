@@ -1,5 +1,6 @@
 #include "gameplay/sections/rigidbody_activation.h"
 
+#include "framework/base/layers.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/sections/level.h"
 
@@ -19,7 +20,8 @@ void RigidbodyActivation::WhenCreated() {
 }
 
 void RigidbodyActivation::OnContactBegin(const Contact2D& contact) {
-  if (!rigidbody2D || rigidbody2D->isDynamic() || !activateWithBalloons || contact.otherLayer() != 13) return;
+  if (!rigidbody2D || rigidbody2D->isDynamic() || !activateWithBalloons || contact.otherLayer() != LayersInt::BALLOON)
+    return;
   // Only balloons of the section being played wake it.
   if (_currentLevel && !_currentLevel->activated) return;
   const Ref<Balloon> balloon = contact.other->GetInParents<Balloon>();

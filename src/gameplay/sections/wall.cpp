@@ -1,5 +1,6 @@
 #include "gameplay/sections/wall.h"
 
+#include "framework/base/layers.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/sections/level.h"
 
@@ -9,10 +10,8 @@ REGISTER_TYPE(Wall);
 
 namespace {
 
-constexpr int kBalloonLayer = 13;
-
 Balloon* BalloonOf(const Contact2D& contact) {
-  if (contact.otherLayer() != kBalloonLayer) return nullptr;
+  if (contact.otherLayer() != LayersInt::BALLOON) return nullptr;
   return contact.other->GetInParents<Balloon>(Inactive::Include).get();
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kGameSceneIndex = 3;
 
-void Reveal(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(CheatsManager);
@@ -185,8 +181,8 @@ void FPSButton::Describe(Type<FPSButton>& type) {
 void FPSButton::WhenCreated() { ShowIcons(); }
 
 void FPSButton::ShowIcons() {
-  Reveal(OnIcon, _isAvailable);
-  Reveal(OffIcon, !_isAvailable);
+  SetShown(OnIcon, _isAvailable);
+  SetShown(OffIcon, !_isAvailable);
 }
 
 void FPSButton::ToggleValueChanged() {
@@ -196,9 +192,9 @@ void FPSButton::ToggleValueChanged() {
       _instanciatedPrefab = Instantiate(FPSPrefab.get());
       KeepAlive(_instanciatedPrefab);
     }
-    Reveal(_instanciatedPrefab, true);
+    SetShown(_instanciatedPrefab, true);
   } else {
-    Reveal(_instanciatedPrefab, false);
+    SetShown(_instanciatedPrefab, false);
   }
   ShowIcons();
 }

@@ -34,6 +34,8 @@ namespace {
 constexpr int kMostCoinsOrCharges = 3;
 constexpr int kCoinPickPrice = 100;
 
+/// Only digits with an optional minus, as FormatGifts writes them: unlike platform::ParseInt it takes no white space
+/// and no plus, so a saved record in any other form makes the file unreadable.
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -33,7 +33,7 @@ class UICollectOfflineEarningsContainer : public UIPanelContainer {
   static int SecondsAway(DateTime from, DateTime to);
   /// In single precision, as the offer has always been worked out.
   static int CoinsFor(float perHour, int seconds);
-  /// The saved form of a date, or none for a text that is not one.
+  /// The saved form of a date, or none for a text that is not one. Every stored date of the game is in this form.
   static std::optional<DateTime> ReadStoredDate(const std::string& text);
   static std::string StoredDate(DateTime date) { return std::to_string(date.ToBinary()); }
   /// Moves the stored time an hour back.

@@ -1,6 +1,5 @@
 #include "meta/offline/offline_earnings.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "framework/utilities/haptic_helper.h"
 #include "framework/wallet/currency_manager.h"
 #include "meta/daily/old_generic_reward_animator.h"
+#include "meta/offline/collect_offline_earnings.h"
 #include "meta/upgrades/incremental_config.h"
 #include "platform/canvas/button.h"
 #include "platform/render/label.h"
@@ -20,15 +20,8 @@
 namespace zeppit {
 namespace {
 
-std::optional<DateTime> ReadDate(const std::string& text) {
-  std::int64_t binary = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return DateTime::FromBinary(binary);
-}
-
 void StoreDate(DateTime date) {
-  Preferences::SetString(OfflineEarningsManager::kDateKey, std::to_string(date.ToBinary()));
+  Preferences::SetString(OfflineEarningsManager::kDateKey, UICollectOfflineEarningsContainer::StoredDate(date));
 }
 
 }  // namespace
@@ -49,7 +42,8 @@ Ref<OfflineEarningsManager> OfflineEarningsManager::Instance() {
 
 void OfflineEarningsManager::WhenCreated() {
   instance = this;
-  if (const std::optional<DateTime> stored = ReadDate(Preferences::GetString(kDateKey))) {
+  if (const std::optional<DateTime> stored =
+          UICollectOfflineEarningsContainer::ReadStoredDate(Preferences::GetString(kDateKey))) {
     _lastCollect = *stored;
   } else {
     _lastCollect = DateTime::Now();

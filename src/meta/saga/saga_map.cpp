@@ -17,14 +17,6 @@
 #include "regional/ads/ad.h"
 
 namespace zeppit {
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 REGISTER_TYPE(SagaMapElement);
 REGISTER_TYPE(SagaMapManager);
 REGISTER_TYPE(SagaMapContainer);
@@ -47,19 +39,19 @@ void SagaMapElement::Setup(int levelIndex, bool isCurrent, bool isUnlocked, bool
   _level = levelIndex;
   if (Text) Text->setText(std::to_string(levelIndex));
   const bool done = isUnlocked && !isCurrent;
-  Show(BossDock, isBoss);
-  Show(BonusDock, isReward);
-  Show(LockedDock, !isUnlocked);
-  Show(CurrentDock, isCurrent);
-  Show(DoneDock, done);
-  Show(UnlockFX, false);
+  SetShown(BossDock, isBoss);
+  SetShown(BonusDock, isReward);
+  SetShown(LockedDock, !isUnlocked);
+  SetShown(CurrentDock, isCurrent);
+  SetShown(DoneDock, done);
+  SetShown(UnlockFX, false);
   if (FillingProgress) FillingProgress->setFillAmount(done ? 1 : 0);
   if (Button) Button->setInteractable(isCurrent || isUnlocked);
 }
 
 void SagaMapElement::SetDone(Callback<> onComplete) {
-  Show(CurrentDock, false);
-  Show(DoneDock, true);
+  SetShown(CurrentDock, false);
+  SetShown(DoneDock, true);
   if (FillingProgress) {
     AnimateFill(FillingProgress, 1, 0.75f).OnComplete(std::move(onComplete));
   } else {
@@ -70,13 +62,13 @@ void SagaMapElement::SetDone(Callback<> onComplete) {
 void SagaMapElement::Unlock(bool playFX) {
   if (playFX) {
     SoundManager::PlayFX("PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo");
-    Show(UnlockFX, true);
+    SetShown(UnlockFX, true);
   } else {
     SoundManager::PlayFX("SOUND_TWO_NOTES_UI_KEY");
   }
   HapticHelper::LightImpact();
-  Show(CurrentDock, true);
-  Show(LockedDock, false);
+  SetShown(CurrentDock, true);
+  SetShown(LockedDock, false);
   if (Button) Button->setInteractable(true);
 }
 

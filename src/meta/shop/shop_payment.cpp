@@ -29,10 +29,6 @@ std::string ShortNumber(double value) {
   return fmt::format("{:.{}f}{}", value, decimals, kUnits[unit]);
 }
 
-void SetObjectShown(Component* component, bool shown) {
-  if (component) component->object()->SetActive(shown);
-}
-
 nlohmann::json LevelProperties() {
   return {{"level_number", AnalyticsStorageHelper::GetLevel()},
           {"game_count", std::to_string(AnalyticsStorageHelper::GetGameCount())}};
@@ -60,7 +56,7 @@ void ButtonPayment::Describe(Type<ButtonPayment>& type) {
   type.Operation("Pay", &ButtonPayment::Pay);
 }
 
-void ButtonPayment::SetShown(bool shown) { SetObjectShown(this, shown); }
+void ButtonPayment::SetShown(bool shown) { object()->SetActive(shown); }
 
 void ButtonPayment::UpdateVisual(const PagePtr& page, double boughtAmount) {
   currentPage = page;
@@ -170,7 +166,7 @@ void MessageViewer::TakeInitialWidth() {
   if (initialWidth < 0 && layoutElement) initialWidth = layoutElement->preferredWidth();
 }
 
-void MessageViewer::SetShown(bool shown) { SetObjectShown(this, shown); }
+void MessageViewer::SetShown(bool shown) { object()->SetActive(shown); }
 
 void MessageViewer::UpdateVisual(const PagePtr& page) {
   TakeInitialWidth();

@@ -19,10 +19,6 @@
 namespace zeppit {
 namespace {
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 int GameLevel() {
   const Ref<IncrementalManager> manager = IncrementalManager::Instance();
   return manager ? manager->GetCurrentLevel() : CurrentLevel::Get();
@@ -112,7 +108,7 @@ bool IncrementalButton::VideoStepDue() const {
 void IncrementalButton::Refresh() {
   if (!Config) return;
   const bool atTop = Config->isAtTop();
-  Show(MaxDock, Config->UpgradeCost() <= 0 || atTop);
+  SetShown(MaxDock, Config->UpgradeCost() <= 0 || atTop);
   for (const Ref<Label>& label : CurrentValue)
     label->setText(FormatIndexed(LHLocalizationManager::Translate(Config->Desc), Config->Evaluate(0)));
   for (const Ref<Label>& label : NextValue) label->setText(atTop ? "" : "> " + FormatValue(Config->Evaluate(1)));
@@ -120,17 +116,17 @@ void IncrementalButton::Refresh() {
     label->setText(Config->UpgradeCost() > 0 && !atTop ? std::to_string(Config->UpgradeCost())
                                                        : LHLocalizationManager::Translate("MAX"));
   }
-  Show(RVDock, _inRVState);
-  Show(NonRVDock, !_inRVState);
+  SetShown(RVDock, _inRVState);
+  SetShown(NonRVDock, !_inRVState);
   if (_inRVState) {
-    Show(LockedView, false);
-    Show(NotInLockedDock, VideoReady());
+    SetShown(LockedView, false);
+    SetShown(NotInLockedDock, VideoReady());
     return;
   }
   const bool can = Config->CanUpgrade();
   if (button) button->setInteractable(can);
-  Show(LockedView, !can);
-  Show(NotInLockedDock, can);
+  SetShown(LockedView, !can);
+  SetShown(NotInLockedDock, can);
 }
 
 void IncrementalButton::OnButtonClicked() {
@@ -175,7 +171,7 @@ void IncrementalButton::EachFrame() {
     RVAvailable = VideoReady();
   }
   if (button) button->setInteractable(RVAvailable);
-  Show(NotInLockedDock, RVAvailable);
+  SetShown(NotInLockedDock, RVAvailable);
 }
 
 void IncrementalAnimation::WhenEnabled() {

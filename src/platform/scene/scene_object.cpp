@@ -66,8 +66,8 @@ std::string LayerName(int layer) {
   return found == LayerNames().end() ? "" : found->key;
 }
 
-void SetShown(SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
+void SetShown(const SceneMember* member, bool shown) {
+  if (member) member->object()->SetActive(shown);
 }
 
 void Destroy(SceneMember* doomed) { Destroy(doomed, 0.0f); }

@@ -72,8 +72,8 @@ int LayerByName(std::string_view name);
 /// Empty for a layer without a name.
 std::string LayerName(int layer);
 
-/// Shows or hides an object with its tree, by its own active flag. Null is ignored.
-void SetShown(SceneObject* object, bool shown);
+/// Shows or hides an object, or the object of a component, with its tree, by its own active flag. Null is ignored.
+void SetShown(const SceneMember* member, bool shown);
 
 /// Destroys an object with its tree, or one component, at the end of the frame. Null is ignored.
 void Destroy(SceneMember* doomed);

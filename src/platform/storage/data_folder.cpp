@@ -66,10 +66,12 @@ fs::path SetAside(const fs::path& file) {
   return aside;
 }
 
-bool Passes(const SaveFile::Check& isValid, const std::string& text) {
+/// A check that throws is a bug, logged as a fault; the file it was given counts as unreadable all the same.
+bool Passes(const SaveFile::Check& isValid, const std::string& text, const fs::path& file) {
   try {
     return !isValid || isValid(text);
-  } catch (const std::exception&) {
+  } catch (const std::exception& thrown) {
+    Log::Fault(fmt::format("the check of {}", file.string()), thrown);
     return false;
   }
 }
@@ -86,7 +88,7 @@ Reading ReadOrSetAside(const fs::path& file, const SaveFile::Check& isValid) {
   reading.found = IsThere(file);
   if (!reading.found) return reading;
   reading.text = ReadFile(file);
-  if (reading.text && Passes(isValid, *reading.text)) return reading;
+  if (reading.text && Passes(isValid, *reading.text, file)) return reading;
   reading.text.reset();
   reading.aside = SetAside(file);
   return reading;
@@ -164,7 +166,7 @@ std::optional<std::string> SaveFile::Read(std::string_view name, const Check& is
   const fs::path file = PathOf(name);
   if (state().folder.empty()) {
     const auto found = state().filesInMemory.find(name);
-    if (found == state().filesInMemory.end() || !Passes(isValid, found->second)) return std::nullopt;
+    if (found == state().filesInMemory.end() || !Passes(isValid, found->second, file)) return std::nullopt;
     return found->second;
   }
   Reading latest = ReadOrSetAside(file, isValid);

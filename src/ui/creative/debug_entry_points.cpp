@@ -14,10 +14,6 @@ constexpr int kTapsBeforeDebug = 10;
 constexpr int kRightTapsNeeded = 5;
 constexpr int kLeftTapsNeeded = 6;
 
-void Reveal(const Ref<Component>& button, bool shown) {
-  if (button) button->object()->SetActive(shown);
-}
-
 bool ToolsAllowed() { return PreferenceArrays::GetBool(ButtonEventHandler::kToolsKey); }
 
 }  // namespace
@@ -65,16 +61,16 @@ void ButtonEventHandler::Unregister() {
 
 void ButtonEventHandler::ShowDebugButtons() {
   const bool allowed = ToolsAllowed();
-  Reveal(buttonTestAppUARavelo, allowed);
-  Reveal(buttonRaveloABtestDebugMenu, allowed);
-  Reveal(buttonGive1000Coins, allowed);
+  SetShown(buttonTestAppUARavelo, allowed);
+  SetShown(buttonRaveloABtestDebugMenu, allowed);
+  SetShown(buttonGive1000Coins, allowed);
 }
 
 void ButtonEventHandler::OnClicked() {
   if (++touchCount <= kTapsBeforeDebug) return;
   DebuggerCanvas::TryToOpen();
-  Reveal(buttonRaveloABtestDebugMenu, true);
-  Reveal(buttonGive1000Coins, true);
+  SetShown(buttonRaveloABtestDebugMenu, true);
+  SetShown(buttonGive1000Coins, true);
   Preferences::Save();
 }
 

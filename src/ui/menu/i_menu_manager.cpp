@@ -31,10 +31,6 @@ void Stop(Text* label) {
   KillAnimations(label->transform());
 }
 
-void SetLabelActive(Text* label, bool active) {
-  if (label) label->object()->SetActive(active);
-}
-
 }  // namespace
 
 REGISTER_TYPE(IMenuManager);
@@ -125,8 +121,8 @@ void IMenuManager::HideLevelEndPanels() {
 }
 
 void IMenuManager::HideComboLabels() {
-  SetLabelActive(textComboCount, false);
-  SetLabelActive(textComboCountStatic, false);
+  SetShown(textComboCount, false);
+  SetShown(textComboCountStatic, false);
 }
 
 void IMenuManager::HideConfetti() {
@@ -134,7 +130,7 @@ void IMenuManager::HideConfetti() {
 }
 
 void IMenuManager::INIT() {
-  SetLabelActive(textNewBestScore, false);
+  SetShown(textNewBestScore, false);
   diamondCount = Preferences::GetInt("DIAMOND_COUNT", 0);
   if (textDiamond) textDiamond->setText(std::to_string(diamondCount));
   for (Text* label : {textComboCount.get(), textComboCountStatic.get()}) {
@@ -156,7 +152,7 @@ void IMenuManager::OnSceneLoaded() {
 Routine IMenuManager::BeforeFirstFrame() {
   if (menuManagerCanvasGroup) menuManagerCanvasGroup->setAlpha(1.0f);
   Scenes::loaded().Subscribe(this, [this](int) { INIT(); });
-  SetLabelActive(textNewBestScore, false);
+  SetShown(textNewBestScore, false);
   co_await NextFrame();
   while (!LevelManagerInterface::instance() || !LevelManagerInterface::instance()->isInit) co_await NextFrame();
   co_await Frames(2);

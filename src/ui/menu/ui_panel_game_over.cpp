@@ -28,10 +28,6 @@ bool InSurvival() {
 
 bool RetryButtonOffered() { return !Flags::instance() || Flags::instance()->BTN_RETRY_GAME_OVER; }
 
-void SetObjectActive(SceneMember* member, bool active) {
-  if (member) member->object()->SetActive(active);
-}
-
 }  // namespace
 
 REGISTER_TYPE(UIPanelGameOver);
@@ -66,7 +62,7 @@ bool UIPanelGameOver::autoReloadWithoutButtonAtGameOver() {
 
 void UIPanelGameOver::WhenCreated() {
   instance = this;
-  SetObjectActive(tutoGameOver, false);
+  SetShown(tutoGameOver, false);
   if (buttonSkipLevelWithRV) buttonSkipLevelWithRV->Hide();
   if (buttonSkipLevelWithoutRV) buttonSkipLevelWithoutRV->SetActive(false);
   if (reviveButtonAtGameOver) reviveButtonAtGameOver->Hide();
@@ -115,7 +111,7 @@ void UIPanelGameOver::PopRetryIn(bool survival) {
   Transform* retry = containerRetryButton->transform();
   const int repeatedFrom = Flags::REVIVE_POPUP() ? 2 : 1;
   if (survival) {
-    SetObjectActive(buttonSkipLevelWithRV, false);
+    SetShown(buttonSkipLevelWithRV, false);
   } else if (GameManager::GameOverCount <= repeatedFrom && Flags::RV_DELAY_REVIVE_REPLAY()) {
     // A first failure leaves the revive a moment alone before retry comes.
     retry->setLocalScale(kZero);
@@ -132,8 +128,8 @@ bool UIPanelGameOver::HasRetryControls() const {
 void UIPanelGameOver::ShowRetryControls(bool show) {
   retryButtonparent->SetActive(show);
   retryButtonContainer->SetActive(show);
-  SetObjectActive(uiButtonNextLevel, show);
-  SetObjectActive(buttonNextLevel, show);
+  SetShown(uiButtonNextLevel, show);
+  SetShown(buttonNextLevel, show);
 }
 
 void UIPanelGameOver::ComeUp() {

@@ -33,10 +33,6 @@ PROGRESSION_BAR_TYPE Kind() {
 
 bool HasBar() { return Kind() != PROGRESSION_BAR_TYPE::NOTHING; }
 
-void SetObjectActive(SceneMember* member, bool active) {
-  if (member) member->object()->SetActive(active);
-}
-
 void DestroyObject(SceneMember* member) {
   if (member) Destroy(member->object());
 }
@@ -84,7 +80,7 @@ void UIPanelInGame::Describe(Type<UIPanelInGame>& type) {
 
 void UIPanelInGame::WhenCreated() {
   instance = this;
-  SetObjectActive(uiBandeauStartBonusLevel, false);
+  SetShown(uiBandeauStartBonusLevel, false);
   ChooseBar();
   FirstSetup();
   Scenes::unloaded().Subscribe(this, [this](int) { _alreadyShown = false; });
@@ -101,10 +97,10 @@ void UIPanelInGame::ChooseBar() {
     uiBandeauStartBonusLevel->imagePanel->setColor(settings->bonusLevelBandeauColor);
   }
   const PROGRESSION_BAR_TYPE kind = Kind();
-  SetObjectActive(fillImage, kind == PROGRESSION_BAR_TYPE::BAR);
-  SetObjectActive(fillImageRace, kind == PROGRESSION_BAR_TYPE::BAR_RACE);
-  SetObjectActive(FillImageIcon, kind == PROGRESSION_BAR_TYPE::BAR_ICON);
-  SetObjectActive(uiGridManager, kind == PROGRESSION_BAR_TYPE::GRIDS);
+  SetShown(fillImage, kind == PROGRESSION_BAR_TYPE::BAR);
+  SetShown(fillImageRace, kind == PROGRESSION_BAR_TYPE::BAR_RACE);
+  SetShown(FillImageIcon, kind == PROGRESSION_BAR_TYPE::BAR_ICON);
+  SetShown(uiGridManager, kind == PROGRESSION_BAR_TYPE::GRIDS);
   switch (kind) {
     case PROGRESSION_BAR_TYPE::NOTHING:
       KeepOnlyLevelLabel();

@@ -27,10 +27,6 @@ bool CoinsWaitForTheEnd() {
   return settings && settings->useCoins && settings->giveCoinsWhenLevelCompleted;
 }
 
-void SetObjectActive(SceneMember* member, bool active) {
-  if (member) member->object()->SetActive(active);
-}
-
 }  // namespace
 
 REGISTER_TYPE(UIPanelSuccess);
@@ -55,7 +51,7 @@ void UIPanelSuccess::WhenCreated() {
 Routine UIPanelSuccess::BeforeFirstFrame() {
   co_await UIPanelLevelEndInterface::BeforeFirstFrame();
   if (container) container->object()->SetActive(false);
-  SetObjectActive(SkinProgressionView_, false);
+  SetShown(SkinProgressionView_, false);
 }
 
 void UIPanelSuccess::Setup() {
@@ -90,12 +86,12 @@ void UIPanelSuccess::ShowSuccessPanel() {
 
 void UIPanelSuccess::ShowWayOn() {
   if (CoinsWaitForTheEnd() && IsOn(useRewardManager) && uiCollectRewardContainer) {
-    SetObjectActive(uiCollectRewardContainer, true);
+    SetShown(uiCollectRewardContainer, true);
     uiCollectRewardContainer->Show();
-    SetObjectActive(buttonNextLevel, false);
+    SetShown(buttonNextLevel, false);
     return;
   }
-  SetObjectActive(uiCollectRewardContainer, false);
+  SetShown(uiCollectRewardContainer, false);
   if (!buttonNextLevel) return;
   if (Transform* parent = buttonNextLevel->transform()->parent()) parent->object()->SetActive(true);
   buttonNextLevel->object()->SetActive(true);

@@ -18,10 +18,6 @@ const ProgressBarIconSettings& Settings() {
   return Menu() ? Menu()->progressBarIconSettings : kDefaults;
 }
 
-void Reveal(const SceneMember* member, bool shown) {
-  if (member) member->object()->SetActive(shown);
-}
-
 void Paint(Image* image, Color color) {
   if (image && color.a > 0) image->setColor(color);
 }
@@ -60,13 +56,13 @@ void StarFillIconParent::Check(float progression) {
   const bool kept = progression <= value;
   if (weLoseStars) {
     if (kept) {
-      Reveal(star, true);
+      SetShown(star, true);
     } else {
       Drop();
     }
     return;
   }
-  Reveal(star, kept);
+  SetShown(star, kept);
   if (!kept) return;
   star->setAlpha(0);
   AnimateAlpha(star, color.a, 0.5f);
@@ -77,7 +73,7 @@ void StarFillIconParent::Drop() {
   Transform* falling = star->transform();
   // It falls off the bar as it fades.
   AnimateLocalPositionY(falling, falling->localPosition().y - 30.0f, 0.5f);
-  AnimateAlpha(star, 0.0f, 0.5f).OnComplete(this, [this] { Reveal(star, false); });
+  AnimateAlpha(star, 0.0f, 0.5f).OnComplete(this, [this] { SetShown(star, false); });
 }
 
 bool StarFillIconParent::IsEnabled() const { return star && star->object()->activeInHierarchy(); }
@@ -109,11 +105,11 @@ Routine FillImageWithIcon::BeforeFirstFrame() {
 
 void FillImageWithIcon::Setup() {
   const ProgressBarIconSettings& settings = Settings();
-  Reveal(textProgression, settings.showTextProgression);
+  SetShown(textProgression, settings.showTextProgression);
   for (const Ref<SceneObject>& shown : iconToShowOrNot) {
     if (shown) shown->SetActive(settings.showIcon);
   }
-  for (const Ref<StarFillIconParent>& threshold : starParents) Reveal(threshold, settings.useStars);
+  for (const Ref<StarFillIconParent>& threshold : starParents) SetShown(threshold, settings.useStars);
   if (settings.useStars) {
     if (Menu()) MenuManagerSettings::instance()->starPanelSettings.fullAtStart = false;
     PlaceStars();
@@ -248,9 +244,9 @@ void FillImageWithIcon::DOSetupForBonusLevel() {
     Paint(image, Menu() ? Menu()->bonusLevelProgressionBackColor : MenuDefaults::kBlue);
   }
   Paint(fillImage, Menu() ? Menu()->bonusLevelProgressionFillColor : MenuDefaults::kMagenta);
-  Reveal(icon, false);
+  SetShown(icon, false);
   if (!iconBonus) return;
-  Reveal(iconBonus, true);
+  SetShown(iconBonus, true);
   Transform* spinning = iconBonus->transform();
   KillAnimations(spinning);
   spinning->setLocalRotation(Quaternion(1, 0, 0, 0));

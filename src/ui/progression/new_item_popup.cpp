@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/base/layers.h"
 #include "framework/sound/sound_fx.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/lh_localization_manager.h"
@@ -16,8 +17,6 @@
 
 namespace zeppit {
 namespace {
-
-constexpr int kInterfaceLayer = 5;
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -33,7 +32,7 @@ void PutOnLayer(Transform* node, int layer) {
 Ref<SceneObject> InterfaceCopyOf(const SceneObject& model) {
   const Ref<SceneObject> copy = Instantiate(&model);
   for (const auto& body : copy->transform()->GetAllInChildren<Body3D>(Inactive::Include)) Destroy(body.get());
-  PutOnLayer(copy->transform(), kInterfaceLayer);
+  PutOnLayer(copy->transform(), LayersInt::UI);
   for (const auto& renderer : copy->transform()->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
     if (const auto shared = renderer->sharedMaterial()) {
       const Color color = shared->color();

@@ -16,10 +16,6 @@ const StarPanelSettings* Settings() {
 
 bool FullAtStart() { return Settings() && Settings()->fullAtStart; }
 
-void Reveal(const SceneMember* member, bool shown) {
-  if (member) member->object()->SetActive(shown);
-}
-
 /// Halves in a value of stars: 1.2 stars are three halves.
 int HalvesIn(float stars) {
   int halves = 0;
@@ -48,8 +44,8 @@ void StarElement::Setup() {
 void StarElement::Init() {
   Setup();
   isCompleted = false;
-  Reveal(emptyWhite, true);
-  Reveal(fullYellow, true);
+  platform::SetShown(emptyWhite, true);
+  platform::SetShown(fullYellow, true);
   ForceFullYellowValue(0);
 }
 
@@ -75,7 +71,7 @@ void StarElement::SetValue(int count) {
 
 void StarElement::AnimFullYellow() {
   if (!fullYellow) return;
-  Reveal(fullYellow, true);
+  platform::SetShown(fullYellow, true);
   Transform* star = fullYellow->transform();
   KillAnimations(star);
   star->setLocalScale(kZero);
@@ -87,14 +83,14 @@ void StarElement::AnimOutFullYellow() {
   Transform* star = fullYellow->transform();
   AnimateScale(star, 0.0f, 0.3f).OnComplete(this, [this, star] {
     star->setLocalScale(kZero);
-    Reveal(fullYellow, false);
+    platform::SetShown(fullYellow, false);
   });
 }
 
 void StarElement::Show(float delay) {
   object()->SetActive(true);
-  Reveal(emptyWhite, true);
-  Reveal(fullYellow, true);
+  platform::SetShown(emptyWhite, true);
+  platform::SetShown(fullYellow, true);
   ForceFullYellowValue(FullAtStart() ? 1 : 0);
   ShowUnplayed();
   if (!emptyWhite) return;
@@ -150,7 +146,7 @@ void StarsPanel::SetShown(bool shown) {
   if (canvasGroup) canvasGroup->setAlpha(shown ? 1 : 0);
   if (_canvas) _canvas->setEnabled(shown);
   transform()->setLocalScale(shown ? kOne : kZero);
-  for (const Ref<StarElement>& star : starElements) Reveal(star, shown);
+  for (const Ref<StarElement>& star : starElements) platform::SetShown(star, shown);
 }
 
 void StarsPanel::DO_ADD_STARS_EVENT(float valueToAdd) {
@@ -207,7 +203,7 @@ void StarsPanel::Hide() {
   AnimateScaleX(transform(), 0.0f, 1.0f).OnComplete(this, [this] {
     if (canvasGroup) canvasGroup->setAlpha(0);
     transform()->setLocalScale(kZero);
-    for (const Ref<StarElement>& star : starElements) Reveal(star, false);
+    for (const Ref<StarElement>& star : starElements) platform::SetShown(star, false);
     if (_canvas) _canvas->setEnabled(false);
   });
 }

@@ -22,10 +22,6 @@ void Paint(Image* image, Color color) {
   if (image && color.a > 0) image->setColor(color);
 }
 
-void Reveal(const SceneMember* member, bool shown) {
-  if (member) member->object()->SetActive(shown);
-}
-
 /// Swells by a quarter and back.
 void Bounce(Image* image, float delay) {
   if (!image) return;
@@ -66,7 +62,7 @@ void GridProgressionElement::SetActivated() { SetState(STATE::ACTIVATED); }
 void GridProgressionElement::SetDefault() {
   if (imageStar) {
     KillAnimations(imageStar->transform());
-    Reveal(imageStar, false);
+    SetShown(imageStar, false);
   }
   SetState(STATE::DEFAULT);
 }
@@ -76,7 +72,7 @@ void GridProgressionElement::ShowStar() {
   Transform* star = imageStar->transform();
   KillAnimations(star);
   CallAfter(this, 0.3f, [this, star] {
-    Reveal(imageStar, true);
+    SetShown(imageStar, true);
     star->setLocalScale(kOne);
     AnimateScale(star, -0.2f, 0.3f).Relative().Yoyo().OnComplete(this, [star] { star->setLocalScale(kOne * 1.2f); });
   });

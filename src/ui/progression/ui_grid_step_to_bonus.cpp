@@ -9,10 +9,6 @@
 namespace zeppit {
 namespace {
 
-void Reveal(const SceneMember* member, bool shown) {
-  if (member) member->object()->SetActive(shown);
-}
-
 int Level() { return CurrentLevel::GetOr(1); }
 
 std::string ToUpper(std::string text) {
@@ -71,7 +67,7 @@ void UiGridStepToBonus::OnGameManagerStarted() {
     containerBar->setLocalScale(kOne);
   }
   LayOut();
-  Reveal(textScore, false);
+  SetShown(textScore, false);
 }
 
 void UiGridStepToBonus::OnGameHasStarted(bool isStarted) {
@@ -84,16 +80,16 @@ void UiGridStepToBonus::LayOut() {
   const int step = (level - 1) % cycle + 1;
   if (currentStep) currentStep->value = step;
   if (textLevel) {
-    Reveal(textLevel, true);
+    SetShown(textLevel, true);
     textLevel->setText(fmt::format("{} {}", ToUpper(LHLocalizationManager::Translate("LEVEL")), level));
   }
   const int count = static_cast<int>(list.size());
   for (int i = 0; i < count; ++i) {
     const Ref<UIGridStepToBonusElement>& marker = list[static_cast<size_t>(i)];
     if (!marker) continue;
-    Reveal(marker->iconCurrentPosition, false);
-    Reveal(marker->iconValidatedLevel, false);
-    Reveal(marker->textBonus, false);
+    SetShown(marker->iconCurrentPosition, false);
+    SetShown(marker->iconValidatedLevel, false);
+    SetShown(marker->textBonus, false);
     const bool here = i == step - 1;
     if (here && marker->iconCurrentPosition) marker->iconCurrentPosition->SetActive(true);
     marker->transform()->setLocalScale(kOne * (here ? 1.4f : 1.0f));

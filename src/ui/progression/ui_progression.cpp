@@ -19,10 +19,6 @@ bool GrowsWithPlay() { return !Settings() || Settings()->showProgressionWhenGame
 
 PROGRESSION_BAR_TYPE Kind() { return Settings() ? Settings()->pROGRESSION_BAR_TYPE : PROGRESSION_BAR_TYPE::BAR; }
 
-void ShowLabel(const Label* label, bool shown) {
-  if (label) label->object()->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_TYPE(UIProgression);
@@ -67,7 +63,7 @@ void UIProgression::Describe(Type<UIProgression>& type) {
 void UIProgression::WhenCreated() {
   if (textScore) {
     textScore->setText(std::to_string(CurrentScore()));
-    ShowLabel(textScore, IsOn(displayTextScore));
+    SetShown(textScore, IsOn(displayTextScore));
     if (const Ref<RectTransform> rect = textScore->rectTransform()) {
       if (textScoreAnchoredPosition) textScoreAnchoredPosition->value = Vector3(rect->anchoredPosition(), 0);
     }
@@ -76,7 +72,7 @@ void UIProgression::WhenCreated() {
   }
   const bool bonusStrip = Settings() && IsOn(Settings()->USE_GRID_STEP_BONUS);
   const bool levelShown = !Settings() || IsOn(Settings()->displayTextLevel);
-  ShowLabel(textLevel, !bonusStrip && levelShown);
+  SetShown(textLevel, !bonusStrip && levelShown);
 }
 
 Routine UIProgression::BeforeFirstFrame() {
@@ -100,7 +96,7 @@ void UIProgression::Init(int currentLevel, int steps) {
     textLevel->setText(fmt::format("{} {}", LHLocalizationManager::Translate("LEVEL"), shown));
     textLevel->transform()->setLocalScale(kOne);
   }
-  ShowLabel(textScore, false);
+  SetShown(textScore, false);
   Setup();
 }
 
@@ -109,7 +105,7 @@ void UIProgression::OnGameHasStarted(bool isStarted) {
     if (GrowsWithPlay()) ScaleBarIn();
     return;
   }
-  ShowLabel(textScore, false);
+  SetShown(textScore, false);
   if (GrowsWithPlay()) ScaleBarOut();
 }
 
@@ -143,11 +139,11 @@ void UIProgression::ResetScoreLabel() {
 void UIProgression::DOOnStart() {
   if (Kind() == PROGRESSION_BAR_TYPE::NOTHING || !textScore) return;
   if (!IsOn(displayTextScore)) {
-    ShowLabel(textScore, false);
+    SetShown(textScore, false);
     return;
   }
   textScore->setText(std::to_string(CurrentScore()));
-  ShowLabel(textScore, true);
+  SetShown(textScore, true);
   scorePulse = {};
   ResetScoreLabel();
   AnimateAlpha(textScore, 1.0f, 0.3f).Unscaled();
@@ -164,12 +160,12 @@ void UIProgression::OnScoreUpdated() {
 void UIProgression::HideTextScore() {
   if (!textScore) return;
   ResetScoreLabel();
-  AnimateAlpha(textScore, 0.0f, 0.3f).Unscaled().OnComplete(this, [this] { ShowLabel(textScore, false); });
+  AnimateAlpha(textScore, 0.0f, 0.3f).Unscaled().OnComplete(this, [this] { SetShown(textScore, false); });
 }
 
 void UIProgression::ShowTextScore() {
   if (!textScore) return;
-  ShowLabel(textScore, true);
+  SetShown(textScore, true);
   ResetScoreLabel();
   AnimateAlpha(textScore, 1.0f, 0.3f).Unscaled();
 }

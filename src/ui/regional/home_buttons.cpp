@@ -27,8 +27,6 @@ constexpr int kDiscountAfterLevel = 8;
 constexpr int kStorePage = 2;
 constexpr int kSkinsPage = 5;
 
-void SetVisible(SceneObject* object, bool visible) { GameTest::MySetActive(object, visible); }
-
 std::string ContactText() {
   const Ref<GameCtrl> game = GameCtrl::existing();
   if (!game || !game->gameConfig) return {};
@@ -64,8 +62,8 @@ void MyButton::Describe(Type<MyButton>& type) {
 
 void MyButton::WhenEnabled() {
   const bool later = CurrentLevel::GetOr(0) > kShortcutsAfterLevel;
-  SetVisible(dailyRoot, later);
-  SetVisible(rightRoot, later);
+  GameTest::MySetActive(dailyRoot, later);
+  GameTest::MySetActive(rightRoot, later);
   RefreshRedDots();
 }
 
@@ -76,15 +74,15 @@ Routine MyButton::BeforeFirstFrame() {
 }
 
 void MyButton::RefreshRedDots() {
-  SetVisible(dailyRedDot, Preferences::GetInt(dailyFree, 0) == 1);
-  SetVisible(ShopRedDot, Preferences::GetInt(FreeCoin, 0) == 1);
+  GameTest::MySetActive(dailyRedDot, Preferences::GetInt(dailyFree, 0) == 1);
+  GameTest::MySetActive(ShopRedDot, Preferences::GetInt(FreeCoin, 0) == 1);
 }
 
 void MyButton::OnUpdateUi() {
   Log::Error("==============UI刷新");
   RefreshRedDots();
-  SetVisible(chaozhizhekouRoot,
-             AD::IsVideoReady(AD::AdNames::HomeMfzs, true) && CurrentLevel::GetOr(0) > kDiscountAfterLevel);
+  GameTest::MySetActive(chaozhizhekouRoot,
+                        AD::IsVideoReady(AD::AdNames::HomeMfzs, true) && CurrentLevel::GetOr(0) > kDiscountAfterLevel);
 }
 
 void MyButton::OnclickSkinBtn() { OnclickHome(kSkinsPage); }

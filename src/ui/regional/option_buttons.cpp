@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view kSoundsKey = "SoundsIsOn";
 
-void SetActive(SceneObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 bool CanVibrate() { return Device::figures().supportsVibration; }
 
 }  // namespace
@@ -36,8 +32,8 @@ Routine ButtonSounds::BeforeFirstFrame() {
 }
 
 void ButtonSounds::Refresh() {
-  SetActive(buttonIsOn, isOn);
-  SetActive(buttonIsOff, !isOn);
+  SetShown(buttonIsOn, isOn);
+  SetShown(buttonIsOff, !isOn);
 }
 
 void ButtonSounds::OnClicked() {
@@ -71,8 +67,8 @@ Routine ButtonVibrate::BeforeFirstFrame() {
 
 void ButtonVibrate::Refresh() {
   const bool on = vibrationEnabled && vibrationEnabled->value();
-  SetActive(vibrateLeft, on);
-  SetActive(vibrateRight, on);
+  SetShown(vibrateLeft, on);
+  SetShown(vibrateRight, on);
 }
 
 void ButtonVibrate::OnClicked() {

@@ -1,5 +1,6 @@
 #include "ui/rewards/coins_3d.h"
 
+#include "framework/base/layers.h"
 #include "framework/utilities/haptic_helper.h"
 #include "gameplay/balloons/lh_pool_manager.h"
 #include "platform/animation/animate.h"
@@ -8,9 +9,6 @@
 
 namespace zeppit {
 namespace {
-
-/// The balloons' layer.
-constexpr int kBalloonLayer = 13;
 
 /// A turn about the up axis of a whole number of degrees.
 Quaternion RandomTurn() { return Euler({0, static_cast<float>(RandomRange(0, 360)), 0}); }
@@ -50,7 +48,7 @@ void Coin3D::WhenDisabled() {
 }
 
 void Coin3D::OnTriggerBegin(Collider2D* other) {
-  if (other && other->object()->layer() == kBalloonLayer) OnPicked();
+  if (other && other->object()->layer() == LayersInt::BALLOON) OnPicked();
 }
 
 void Coin3D::OnCollect(int index, Callback<> callback) {

@@ -1,6 +1,7 @@
 // The coins that lie in a level.
 #pragma once
 
+#include "framework/base/layers.h"
 #include "framework/events/channels.h"
 #include "platform/animation/tween.h"
 #include "platform/physics/collider_2d.h"
@@ -60,7 +61,7 @@ class NewCoin3D : public Component, public ContactListener3D {
   bool isCollected = false;
 
  private:
-  static constexpr int layerPlayer = 7;
+  static constexpr int layerPlayer = LayersInt::PLAYER;
 
   void WhenEnabled() override;
   void WhenDisabled() override;

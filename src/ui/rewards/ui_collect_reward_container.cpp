@@ -33,10 +33,6 @@ int CoinsEarned() {
 
 std::string Plus(int coins) { return fmt::format("+{}  {}", coins, kCoin); }
 
-void Switch(const SceneMember* member, bool active) {
-  if (member) member->object()->SetActive(active);
-}
-
 bool TapTextWanted() {
   const Ref<Flags> flags = Flags::instance();
   return flags && flags->TEXT_TAP_TO_CONTINUE;
@@ -142,7 +138,7 @@ void UICollectRewardContainer::PopIn() {
 
 void UICollectRewardContainer::PopButtonsIn() {
   if (!Flags::NUMBEROFMOVE()) return;
-  if (noThanksBtn) Switch(noThanksBtn, false);
+  if (noThanksBtn) SetShown(noThanksBtn, false);
   Transform* video = claimRvBtn ? claimRvBtn->transform() : nullptr;
   Transform* plain = claimBtn ? claimBtn->transform() : nullptr;
   Transform* next = buttonNextgreen ? buttonNextgreen->transform() : nullptr;
@@ -169,10 +165,10 @@ void UICollectRewardContainer::DOButtonsVisibility() {
   delayedCallList.clear();
   if (buttonNextLevel) {
     buttonNextLevel->Setup();
-    Switch(buttonNextLevel, false);
+    SetShown(buttonNextLevel, false);
   }
   SetDecorationActive(true);
-  Switch(noThanksBtn, false);
+  SetShown(noThanksBtn, false);
 
   const int earned = CoinsEarned();
   if (earned < 1 || Flags::NO_RV_MULT()) {
@@ -180,7 +176,7 @@ void UICollectRewardContainer::DOButtonsVisibility() {
     return;
   }
   Log::Info("DOButtonsVisibility 1");
-  Switch(claimBtn, false);
+  SetShown(claimBtn, false);
   if (wheelInUse()) {
     OfferWheel();
     return;
@@ -190,13 +186,13 @@ void UICollectRewardContainer::DOButtonsVisibility() {
 }
 
 void UICollectRewardContainer::OfferOnlyToContinue() {
-  Switch(textTapToContinue, false);
+  SetShown(textTapToContinue, false);
   if (buttonNextgreen) buttonNextgreen->SetActive(false);
   if (pannelNew) pannelNew->SetActive(false);
   Log::Info("DOButtonsVisibility 3");
   SetDecorationActive(false);
   if (TapTextWanted() && textTapToContinue) {
-    Switch(textTapToContinue, true);
+    SetShown(textTapToContinue, true);
     textTapToContinue->setAlpha(1);
     textTapToContinue->setText(LHLocalizationManager::Translate("Tap to continue"));
     if (buttonNextgreen) buttonNextgreen->SetActive(false);
@@ -206,25 +202,25 @@ void UICollectRewardContainer::OfferOnlyToContinue() {
       buttonNextgreen->SetActive(true);
       if (const Ref<CanvasGroup> group = buttonNextgreen->GetComponent<CanvasGroup>()) group->setAlpha(1);
     }
-    Switch(textTapToContinue, false);
+    SetShown(textTapToContinue, false);
   }
   if (claimBtn) {
-    Switch(claimBtn, false);
+    SetShown(claimBtn, false);
     SUtil::EnableCG(claimBtn->canvasGroup);
-    Switch(claimBtn, false);
+    SetShown(claimBtn, false);
   }
-  Switch(claimRvXXBtn, false);
-  Switch(claimRvBtn, false);
-  Switch(noThanksBtn, false);
+  SetShown(claimRvXXBtn, false);
+  SetShown(claimRvBtn, false);
+  SetShown(noThanksBtn, false);
 }
 
 void UICollectRewardContainer::OfferWheel() {
-  Switch(claimRvXXBtn, true);
+  SetShown(claimRvXXBtn, true);
   for (const Ref<UIButtonClaimWheel>& button : {claimRvXXBtn->buttonClaimXX, claimRvXXBtn->buttonClaimX1}) {
     if (button) SUtil::EnableCG(button->canvasGroup);
   }
-  Switch(claimRvBtn, false);
-  Switch(noThanksBtn, false);
+  SetShown(claimRvBtn, false);
+  SetShown(noThanksBtn, false);
   SetDecorationActive(false);
 }
 
@@ -233,16 +229,16 @@ void UICollectRewardContainer::OfferVideo() {
     ScheduleContinueOption(true);
     SetDecorationActive(false);
     if (AD::IsVideoReady(AD::AdNames::LevelWinMfzs, true)) {
-      Switch(claimRvBtn, true);
+      SetShown(claimRvBtn, true);
       SUtil::EnableCG(claimRvBtn->canvasGroup);
       const int earned = CoinsEarned();
       Log::Error(fmt::format("RewardManager.instance.coinsEarned= {}; claimNumber={}", earned, claimNumber));
       if (claimRvBtn->text) claimRvBtn->text->setText(fmt::format("{}{}", kCoin, earned * claimNumber));
     } else {
-      Switch(claimRvBtn, false);
+      SetShown(claimRvBtn, false);
     }
   }
-  Switch(claimRvXXBtn, false);
+  SetShown(claimRvXXBtn, false);
 }
 
 void UICollectRewardContainer::OfferNoThanks() {
@@ -264,7 +260,7 @@ void UICollectRewardContainer::OfferNoThanks() {
 
 void UICollectRewardContainer::ScheduleContinueOption(bool readsNoThanks) {
   if (TapTextWanted() && textTapToContinue) {
-    Switch(textTapToContinue, false);
+    SetShown(textTapToContinue, false);
     delayedCallList.push_back(CallAfter(this, wait(), [this, readsNoThanks] { RevealText(readsNoThanks); }).Unscaled());
     if (buttonNextgreen) buttonNextgreen->SetActive(false);
   } else {
@@ -283,10 +279,10 @@ void UICollectRewardContainer::RevealText(bool readsNoThanks) {
   };
   if (readsNoThanks) {
     fadeIn();
-    Switch(textTapToContinue, true);
+    SetShown(textTapToContinue, true);
     textTapToContinue->setText(LHLocalizationManager::Translate("No thanks"));
   } else {
-    Switch(textTapToContinue, true);
+    SetShown(textTapToContinue, true);
     fadeIn();
   }
 }
@@ -311,13 +307,13 @@ void UICollectRewardContainer::DisableAllButtons() {
     buttonNextgreen->SetActive(false);
   }
   if (textTapToContinue) {
-    Switch(textTapToContinue, false);
+    SetShown(textTapToContinue, false);
     KillAnimations(textTapToContinue);
     textTapToContinue->setAlpha(1);
   }
   if (pannelNew) pannelNew->SetActive(false);
   if (buttonNextLevel) {
-    Switch(buttonNextLevel, false);
+    SetShown(buttonNextLevel, false);
     buttonNextLevel->Hide();
   }
   if (claimBtn) DisableButton(claimBtn->canvasGroup);
@@ -399,7 +395,7 @@ Routine UICollectRewardContainer::COAnimtext() {
   }
   for (int i = 0; i < multiplied; ++i) {
     if (onCollectCoin) onCollectCoin->Raise();
-    Switch(noThanksBtn, true);
+    SetShown(noThanksBtn, true);
     if (Time::real() - start <= 1.5) {
       if (textCountCoins) textCountCoins->setText(Plus(i));
       co_await NextFrame();

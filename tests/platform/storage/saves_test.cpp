@@ -115,12 +115,31 @@ TEST_F(Saves, WithBothCopiesDamagedTheGameStartsAfreshAndOverwritesNeither) {
 }
 
 TEST_F(Saves, TheCallersCheckDecidesWhatIsGoodAndAnUnchangedTextIsNotWritten) {
-  const auto hasItems = [](const std::string& text) { return nlohmann::json::parse(text).at("items").is_array(); };
+  const auto hasItems = [](const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    return document.is_object() && document.contains("items") && document["items"].is_array();
+  };
   SaveFile::Write("shop.json", R"({"items": [1]})");
   SaveFile::Write("shop.json", "{}");
   SaveFile::Write("shop.json", "{}");
   EXPECT_EQ(SaveFile::Read("shop.json", SaveFile::IsJsonObject), "{}");
   EXPECT_EQ(SaveFile::Read("shop.json", hasItems), R"({"items": [1]})");
+}
+
+TEST_F(Saves, ACheckThatThrowsIsAFaultAndItsFileIsSetAsideAsBefore) {
+  SaveFile::Write("shop.json", R"({"items": [1]})");
+  std::vector<std::pair<Log::Level, std::string>> lines;
+  Log::Listen([&](Log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+  const int faultsBefore = Log::faults();
+  EXPECT_EQ(SaveFile::Read("shop.json", [](const std::string&) -> bool { throw std::logic_error("no such member"); }),
+            std::nullopt);
+  Log::Listen({});
+
+  EXPECT_EQ(Log::faults(), faultsBefore + 1);
+  EXPECT_THAT(
+      lines, testing::Contains(testing::Pair(Log::Level::Fault, testing::AllOf(testing::HasSubstr("shop.json"),
+                                                                               testing::HasSubstr("no such member")))));
+  EXPECT_EQ(ReadFile(folder / "shop.json.unreadable-1"), R"({"items": [1]})");
 }
 
 TEST_F(Saves, DeletedFilesDoNotComeBackFromTheirCopies) {
