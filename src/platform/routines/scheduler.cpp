@@ -37,11 +37,13 @@ double NowFor(Wait::Kind kind) {
 }
 
 /// How far before its mark a timed wait may end. The machine's clock sees frames come a little uneven, as the pacer's
-/// sleeps overshoot, so a wall wait ends on the frame nearest its mark: the first within half a frame of it, at the
-/// rate that the window aims for. Otherwise a steady rate would hold one frame too many in about every other wait.
+/// sleeps overshoot, so a wall wait ends on the frame nearest its mark: the first within half a frame of it, taking a
+/// frame as long as this one, or as the rate that the window aims for when that is shorter. Otherwise a steady rate
+/// would hold one frame too many in about every other wait.
 double EarlinessFor(Wait::Kind kind) {
   if (kind != Wait::Kind::Wall) return Clock::kTolerance;
-  const double frame = Time::targetFrameRate() > 0 ? 1.0 / Time::targetFrameRate() : Time::unscaledDelta();
+  double frame = Time::unscaledDelta();
+  if (Time::targetFrameRate() > 0) frame = std::min(frame, 1.0 / Time::targetFrameRate());
   return std::max(Clock::kTolerance, frame / 2.0);
 }
 
