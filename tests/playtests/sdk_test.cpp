@@ -2,6 +2,7 @@
 #include "framework/wallet/currency_manager.h"
 #include "platform/device/application.h"
 #include "platform/scene/scenes.h"
+#include "platform/sdk/sdk_card.h"
 #include "platform/storage/files.h"
 #include "regional/ads/ad.h"
 #include "regional/startup/game_test.h"
@@ -96,6 +97,27 @@ TEST_F(SdkPlaytest, EachAnswerToTheReviveVideoLeavesTheRealLevelPlayable) {
     // Whatever the answer, the level can be ended and the next one reached. A revived level may be won.
     if (std::ranges::count(buttons, "Take") > 0) Do("wait 0.5\nclick Take\nwait 1");
     if (answer.phase == std::string("playing")) ErrorOf("lose");
+    Do("advance");
+    EXPECT_EQ(Field("phase"), "waiting");
+  }
+}
+
+TEST_F(SdkPlaytest, TheAdStandInEndsOnTheFrameThatReachesItsLength) {
+  // A video that plays runs its two seconds, 120 frames; one that fails gives up half-way.
+  const std::pair<const char*, int> cases[] = {{"success", 120}, {"failed", 60}};
+  Do("until phase waiting 20");
+  for (const auto& [ads, frames] : cases) {
+    SCOPED_TRACE(ads);
+    Do(R"(sdk '{"regional": {"ads": "success"}}')");
+    Do("click Play\nlose\nuntil button Revive 6\nwait 0.5");
+    Do(fmt::format(R"(sdk '{{"regional": {{"ads": "{}"}}}}')", ads));
+    Do("click Revive");
+    ASSERT_TRUE(driver().WaitUntil(&AdCard::isShowing, 1));
+    const int opened = Field("frame");
+    ASSERT_TRUE(driver().WaitUntil([] { return !AdCard::isShowing(); }, 3));
+    EXPECT_EQ(Field("frame").get<int>() - opened + 1, frames) << "frames that it was up, the first included";
+    Do("wait 3");
+    if (Field("phase") == "playing") ErrorOf("lose");
     Do("advance");
     EXPECT_EQ(Field("phase"), "waiting");
   }

@@ -93,12 +93,12 @@ json Driver::Run(std::string_view line) {
   return answer;
 }
 
-void Driver::Step(std::int64_t frames) {
+void Driver::Step(std::int64_t frames, double frameSeconds) {
   if (quitBeforeCommand_) throw CommandFailed("The game has quit.");
   for (; frames > 0 && !app_->hasQuit(); --frames) {
     app_->Start(options_.firstScene);
-    if (app_->isPaused()) Time::Sleep(kFrameSeconds);
-    app_->RunFrame(kFrameSeconds);
+    if (app_->isPaused()) Time::Sleep(frameSeconds);
+    app_->RunFrame(frameSeconds);
   }
 }
 

@@ -43,7 +43,7 @@ class Driver {
   nlohmann::json Run(std::string_view line);
 
   /// While the game is paused time passes without frames. Once it has quit these do nothing.
-  void Step(std::int64_t frames = 1);
+  void Step(std::int64_t frames = 1, double frameSeconds = kFrameSeconds);
   void Wait(double seconds);
   /// Steps until `condition` holds; false when it does not within `seconds`.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);

@@ -1,5 +1,9 @@
 // A struggling device, and the quality that the game chose for it.
+#include <cmath>
+#include <utility>
+
 #include "framework/quality/auto_quality.h"
+#include "platform/math/random.h"
 #include "playtest/commands.h"
 
 namespace zeppit {
@@ -19,6 +23,24 @@ void Lag(Command& command) {
   }
 }
 
+/// The next S seconds come at FPS frames a second as the window paces them on a desktop: each frame comes up to MS
+/// milliseconds after its beat, as a sleep overshoots, and the game is handed the time since the last one. The
+/// lateness is the same in every run.
+void Pace(Command& command) {
+  const double rate = command.Number(0);
+  const double milliseconds = command.Number(1);
+  if (!(rate > 0)) throw CommandFailed("A pace is a number of frames a second, more than 0.");
+  if (!(milliseconds >= 0 && milliseconds < 1000.0 / rate)) {
+    throw CommandFailed("The lateness is a number of milliseconds, 0 or more and less than a frame.");
+  }
+  Random lateness(command.driver.options().seed);
+  double late = 0.0;
+  for (auto frames = std::llround(command.Seconds(2) * rate); frames > 0; --frames) {
+    const double next = lateness.Value() * milliseconds / 1000.0;
+    command.driver.Step(1, 1.0 / rate + next - std::exchange(late, next));
+  }
+}
+
 json QualityState(Driver&) {
   const int level = Quality::level();
   return {{"level", level},
@@ -31,6 +53,7 @@ json QualityState(Driver&) {
 }  // namespace
 
 REGISTER_COMMAND("lag MS S", Lag);
+REGISTER_COMMAND("pace FPS MS S", Pace);
 REGISTER_STATE_FIELD("quality", QualityState);
 
 }  // namespace zeppit

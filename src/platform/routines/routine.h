@@ -61,7 +61,8 @@ Wait Seconds(float seconds);
 /// Seconds that ignore the time scale.
 Wait RealSeconds(float seconds);
 /// Seconds of `Time::real`, which unlike those above also count what a frame spends blocking the main thread: so the
-/// frames that such a wait holds tell how fast they come.
+/// frames that such a wait holds tell how fast they come. It ends on the frame nearest its end, which on the machine's
+/// uneven clock may come a little before it.
 Wait WallSeconds(double seconds);
 /// A task's delay, in scaled time.
 Wait Milliseconds(int milliseconds);

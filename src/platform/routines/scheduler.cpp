@@ -17,15 +17,13 @@ struct RunningRoutine {
   Scheduler::Tie tie;
   Wait wait;
   int dueFrame = 0;
-  double dueTime = 0.0;
+  /// The time that a timed wait waits for.
+  double mark = 0.0;
   bool stepping = false;
   bool stopped = false;
 };
 
 namespace {
-
-// Sixty frames of 1/60 must count as a whole second.
-constexpr double kTimeTolerance = 1e-6;
 
 std::vector<std::shared_ptr<RunningRoutine>>& Running() {
   static auto& running = *new std::vector<std::shared_ptr<RunningRoutine>>;
@@ -38,6 +36,17 @@ double NowFor(Wait::Kind kind) {
   return kind == Wait::Kind::Wall ? Time::real() : Clock::scaledNow();
 }
 
+/// How far before its mark a timed wait may end. The machine's clock sees frames come a little uneven, as the pacer's
+/// sleeps overshoot, so a wall wait ends on the frame nearest its mark: the first within half a frame of it, taking a
+/// frame as long as this one, or as the rate that the window aims for when that is shorter. Otherwise a steady rate
+/// would hold one frame too many in about every other wait.
+double EarlinessFor(Wait::Kind kind) {
+  if (kind != Wait::Kind::Wall) return Clock::kTolerance;
+  double frame = Time::unscaledDelta();
+  if (Time::targetFrameRate() > 0) frame = std::min(frame, 1.0 / Time::targetFrameRate());
+  return std::max(Clock::kTolerance, frame / 2.0);
+}
+
 bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
   using enum Wait::Kind;
   const Wait& wait = running.wait;
@@ -46,14 +55,14 @@ bool IsDue(const RunningRoutine& running, Scheduler::Moment moment) {
   if (wait.await_ready()) return true;
   if (Time::frame() < running.dueFrame) return false;
   const bool timed = wait.kind == Scaled || wait.kind == Real || wait.kind == Wall;
-  return wait.kind == Frame || (timed && NowFor(wait.kind) >= running.dueTime);
+  return wait.kind == Frame || (timed && NowFor(wait.kind) >= running.mark - EarlinessFor(wait.kind));
 }
 
 void BeginWait(RunningRoutine& running) {
   running.wait = running.routine.pendingWait();
   const double now = NowFor(running.wait.kind);
   running.dueFrame = Time::frame() + running.wait.frames;
-  running.dueTime = now + running.wait.seconds - kTimeTolerance;
+  running.mark = now + running.wait.seconds;
 }
 
 void ReportFault(const RunningRoutine& running, const std::exception& thrown) {

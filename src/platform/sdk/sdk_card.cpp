@@ -4,6 +4,7 @@
 #include "platform/canvas/image.h"
 #include "platform/input/capture.h"
 #include "platform/render/label.h"
+#include "platform/routines/internal/scheduler.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ void AdCard::Show(const std::string& placement, bool watchable, Callback<bool> o
   const bool wasPaused = Audio::paused();
   Audio::setPaused(true);
   const auto end = [wasPaused, onEnded] {
-    const bool watched = current->elapsed >= kSeconds;
+    const bool watched = current->Ran(kSeconds);
     current = nullptr;
     Audio::setPaused(wasPaused);
     onEnded(watched);
@@ -51,8 +52,10 @@ void AdCard::Show(const std::string& placement, bool watchable, Callback<bool> o
 void AdCard::EachFrame() {
   // A stalled frame must not use the whole ad up.
   elapsed += std::min(Time::unscaledDelta(), Time::largestStep());
-  if (progress) progress->setFillAmount(elapsed / kSeconds);
-  if (elapsed >= (watchable ? kSeconds : kSeconds / 2)) Close();
+  if (progress) progress->setFillAmount(static_cast<float>(elapsed / kSeconds));
+  if (Ran(watchable ? kSeconds : kSeconds / 2)) Close();
 }
+
+bool AdCard::Ran(double seconds) const { return elapsed + Clock::kTolerance >= seconds; }
 
 }  // namespace platform

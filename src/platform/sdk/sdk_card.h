@@ -40,10 +40,13 @@ class AdCard : public SdkCard {
 
  private:
   void EachFrame() override;
+  /// Whether the frames that it has been up reach that long, as a wait reaches its end.
+  bool Ran(double seconds) const;
 
   static inline Ref<AdCard> current;
   Ref<Image> progress;
-  float elapsed = 0.0f;  // unscaled seconds
+  /// Unscaled seconds, the frame that opened it included. In single precision 120 frames of 1/60 would fall short of 2.
+  double elapsed = 0.0;
   bool watchable = true;
 };
 

@@ -85,6 +85,27 @@ TEST(AutomaticQualityRestart, ASteadySixtyFramesASecondKeepsTheLevelOfTheDeviceF
   EXPECT_EQ(game.Finish(), 0) << game.log();
 }
 
+/// A desktop window paces its frames by sleeping, and a sleep overshoots: a steady rate reaches the game a little
+/// uneven. The spans of the frame rate must still hold the frames of that rate, and only a true change moves the level.
+TEST(AutomaticQualityRestart, FramesPacedUnevenlyReadAtTheirRateForThisLaunchAndTheNext) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"60 3 180", "Medium"}, {"80 3 20", "High"}, {"12 3 20", "Low"}};
+  for (const auto& [pace, level] : cases) {
+    SCOPED_TRACE("pace " + pace);
+    TemporaryFolder saves;
+    {
+      GameProcess game({"--data-dir", saves.path()});
+      const json quality = game.Do("until phase waiting 60\nwait 1\npace " + pace + "\nstate")["quality"];
+      EXPECT_EQ(quality["name"], level);
+      if (level == "Medium") EXPECT_EQ(quality["fps"], 60);
+      ASSERT_EQ(game.Finish(), 0) << game.log();
+    }
+    GameProcess game({"--data-dir", saves.path()});
+    EXPECT_EQ(game.Do("until phase waiting 60\nwait 1\nstate")["quality"]["name"], level);
+    EXPECT_EQ(game.Finish(), 0) << game.log();
+  }
+}
+
 }  // namespace
 }  // namespace zeppit
 

@@ -28,6 +28,9 @@ class Scheduler {
 /// The loop's side of the clocks.
 namespace Clock {
 
+/// How near a time must come to count as reached: sixty frames of 1/60 make a whole second.
+inline constexpr double kTolerance = 1e-6;
+
 void BeginFrame(double seconds);
 /// Enters the next fixed step that this frame owes; false, and back in the frame, when there is none.
 bool NextFixedStep();
