@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyLeavesPlaytest,
                          testing::Values(LeftBehind{"TheSettingsOverALevelInPlay", 9, 9002, "{}", "playing", "Close"},
                                          LeftBehind{"TheFirstLevelOfTheEasierOnboarding", 1, 9004,
                                                     R"({"EASIER_ONBOARDING": true})", "", ""},
-                                         LeftBehind{"ALevelInPlay", 27, 9005, "{}", "playing", ""}));
+                                         LeftBehind{"ALevelInPlay", 15, 9014, "{}", "playing", ""}));
 
 TEST(MonkeyProcess, ASeedPlaysTheSameEachTime) {
   const auto play = [](int seed) {
