@@ -9,6 +9,9 @@ namespace zeppit {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ReadFile;
+using platform::ReplaceFile;
+using platform::TemporaryFolder;
 
 /// One flow: how a player gets to it, the press that decides or pays, and the moments after it at which it is cut.
 struct Flow {
@@ -27,7 +30,11 @@ struct Flow {
   std::string sdk = {};
   /// An overlay of tests/content.
   std::string content = {};
+  /// Only for a flow whose result lasts no longer than the level, as a revive's moves.
+  bool storesNothing = false;
 };
+
+void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
 
 enum class Cut { Quit, Kill };
 
@@ -40,12 +47,21 @@ struct Saved {
   bool operator==(const Saved&) const = default;
 };
 
-/// Keys that move on with each start of the game, whatever the flow did.
-const std::set<std::string> kEachStart{"day"};
+/// Keys that the flows do not decide: the day of the last start, the quality the platform measured, the carousel's
+/// index (always 0), and the counts of levels started, which a flow that ends in the next level moves on.
+const std::set<std::string> kBeside{"day",
+                                    "AutoqualityLaunchCount",
+                                    "SavedQualityIndex",
+                                    "CurrentSkin",
+                                    "GlobalPlayerPrefsInt_GAME_COUNT",
+                                    "Ravelo.Analytics.GameCount",
+                                    "Ravelo.Analytics.Level"};
 
-nlohmann::json WithoutEachStart(nlohmann::json prefs) {
+nlohmann::json WithoutBeside(nlohmann::json prefs) {
   for (auto& [type, values] : prefs.items()) {
-    for (const std::string& key : kEachStart) values.erase(key);
+    for (auto key = values.begin(); key != values.end();) {
+      key = kBeside.contains(key.key()) || key.key().starts_with("numberOfTry ") ? values.erase(key) : std::next(key);
+    }
   }
   return prefs;
 }
@@ -79,7 +95,8 @@ class CutShort : public testing::TestWithParam<Flow> {
       arguments.insert(arguments.end(), {"--sdk", sdk});
     }
     if (!GetParam().content.empty()) {
-      arguments.insert(arguments.end(), {"--content", fs::path(ZEPPIT_SOURCE_DIR) / "tests/content" / GetParam().content});
+      arguments.insert(arguments.end(),
+                       {"--content", fs::path(ZEPPIT_SOURCE_DIR) / "tests/content" / GetParam().content});
     }
     return arguments;
   }
@@ -108,7 +125,7 @@ class CutShort : public testing::TestWithParam<Flow> {
     const nlohmann::json state = game.Do("wait 1\nstate");
     EXPECT_EQ(game.Finish(), 0) << game.log();
     EXPECT_EQ(state["faults"], 0) << game.log();
-    return {.prefs = WithoutEachStart(state["prefs"]),
+    return {.prefs = WithoutBeside(state["prefs"]),
             .items = ReadFile(saves / "ITEM_SAVE.json").value_or(""),
             .chests = ReadFile(saves / "GameSaveData.txt").value_or("")};
   }
@@ -122,16 +139,20 @@ TEST_P(CutShort, AQuitOrAKillLeavesTheWholeResultOrNone) {
   const std::map<Cut, std::pair<Saved, Saved>> ends{
       {Cut::Quit, {Play(std::nullopt, Cut::Quit), Play(flow.settled, Cut::Quit)}},
       {Cut::Kill, {Play(std::nullopt, Cut::Kill), Play(flow.settled, Cut::Kill)}}};
+  if (!flow.storesNothing) {
+    ASSERT_NE(ends.at(Cut::Quit).first, ends.at(Cut::Quit).second) << "Played whole, the flow stored nothing.";
+  }
   for (const double moment : flow.moments) {
     for (const Cut cut : {Cut::Quit, Cut::Kill}) {
       const Saved found = Play(moment, cut);
       const auto& [none, whole] = ends.at(cut);
       // After a kill the disk may also hold what a quit would have: the flow saved it itself.
       const auto& [noneQuit, wholeQuit] = ends.at(Cut::Quit);
-      const bool sound = found == none || found == whole || (cut == Cut::Kill && (found == noneQuit || found == wholeQuit));
-      EXPECT_TRUE(sound) << (cut == Cut::Quit ? "quit " : "killed ") << moment << " s after the press:\n against none:"
-                         << Difference(found, none) << "\n against the whole:" << Difference(found, whole)
-                         << "\n found " << Describe(found);
+      const bool sound =
+          found == none || found == whole || (cut == Cut::Kill && (found == noneQuit || found == wholeQuit));
+      EXPECT_TRUE(sound) << (cut == Cut::Quit ? "quit " : "killed ") << moment
+                         << " s after the press:\n against none:" << Difference(found, none)
+                         << "\n against the whole:" << Difference(found, whole) << "\n found " << Describe(found);
     }
   }
 }
@@ -149,37 +170,39 @@ const std::string kTheStore = kHome + "\nclick Store\nwait 1";
 // Two losses in a row offer the skip.
 const std::string kSkips = R"({"publisher": {"records": {"ABTestList": {"RV_SKIP_2_FAILS": true}}}})";
 const std::string kLostTwice =
-    kInLevel + "\nlose\nuntil button Close\nclick Close\nuntil button Retry\nclick Retry\nuntil phase waiting\nlose\n"
-               "until button Close\nclick Close\nuntil button Skip";
+    kInLevel +
+    "\nlose\nuntil button Close\nclick Close\nuntil button Retry\nclick Retry\nuntil phase waiting\nlose\n"
+    "until button Close\nclick Close\nuntil button Skip";
 
 const std::vector<Flow> kFlows{
     // In a level and at its end.
     {.name = "Win", .reach = kInLevel, .press = "win", .moments = {0.1, 1, 2.5}, .settled = 8},
     {.name = "Loss", .reach = kInLevel, .press = "lose", .moments = {0.1, 1, 2.5}, .settled = 5},
-    {.name = "TimesFiveVideo", .reach = kWon, .press = "click ClaimVideo", .moments = {0.1, 2, 4}, .settled = 10},
+    {.name = "TimesFiveVideo", .reach = kWon, .press = "click ClaimVideo", .moments = {0.5, 2.2, 4}, .settled = 6},
     {.name = "NextWithTheCoins", .reach = kWon + "\nuntil button Next", .press = "click Next", .moments = {0.1, 1, 2}},
     {.name = "ClaimWheel",
-     .reach = kInLevel + "\nwin\nuntil button ClaimTimes",
+     .reach = kInLevel + "\nwin\nuntil button ClaimTimes\nwait 1",
      .press = "click ClaimTimes",
-     .moments = {0.1, 2, 4},
-     .settled = 10,
+     .moments = {0.5, 2.2, 4},
+     .settled = 6,
      .content = "claim_wheel"},
     {.name = "Revive",
      .reach = kInLevel + "\nlose\nuntil button Revive",
-     .press = "click Revive\nwait 0.2\nclick CloseAd",
-     .moments = {0.05, 1, 2.5},
-     .settled = 4},
+     .press = "click Revive",
+     .moments = {0.5, 2.15, 4},
+     .settled = 6,
+     .storesNothing = true},
     {.name = "SkipLevel",
      .reach = kLostTwice,
-     .press = "click Skip\nwait 0.2\nclick CloseAd",
-     .moments = {0.05, 1, 2.5},
+     .press = "click Skip",
+     .moments = {0.5, 2.15, 3, 4.5},
      .settled = 6,
      .sdk = kSkips},
     {.name = "SkinProgressionVideo",
      .reach = "pref int RaveloSkinProgressionSave 3\n" + kWon + "\nuntil button Next\nclick Next\nuntil button Unlock",
      .press = "click Unlock",
-     .moments = {0.05, 0.5, 1.2},
-     .settled = 4},
+     .moments = {0.5, 2.15, 2.8},
+     .settled = 3.5},
     // The welcome back at the first level after time away.
     {.name = "WelcomeBackClaim",
      .reach = kInLevel + "\nwait 2",
@@ -190,12 +213,13 @@ const std::vector<Flow> kFlows{
     {.name = "WelcomeBackVideo",
      .reach = kInLevel + "\nwait 2",
      .press = "click Video",
-     .moments = {0.05, 0.9, 1.8},
-     .settled = 4,
+     .moments = {0.5, 2.15, 3, 3.9},
+     .settled = 6,
      .before = kInLevel},
     // The home screen's gifts, store, upgrades and skins.
     {.name = "HomeOfflineClaim",
-     .reach = "pref int RaveloIncrementalLevelEARNINGS 2\n" + kHome + "\nclick Gifts\nwait 1.5\nclick Collect\nwait 0.6",
+     .reach =
+         "pref int RaveloIncrementalLevelEARNINGS 2\n" + kHome + "\nclick Gifts\nwait 1.5\nclick Collect\nwait 0.6",
      .press = "click Claim",
      .moments = {0.05, 0.5, 1.5},
      .settled = 3,
@@ -203,18 +227,15 @@ const std::vector<Flow> kFlows{
     {.name = "DailyFreeChest", .reach = kTheChests, .press = "click Chest", .moments = {0.05, 0.2, 1.2}, .settled = 3},
     {.name = "DailyVideoChest",
      .reach = kTheChests + "\nclick Chest\nwait 2\nclick More\nuntil text \"Pick a chest!\"",
-     .press = "click Chest",
+     // The second chest of the grid: the first is open.
+     .press = "tap 0.5 0.297",
      .moments = {0.05, 0.2, 1.2},
      .settled = 3},
     {.name = "StoreFreeCoins", .reach = kTheStore, .press = "click Take", .moments = {0.05, 0.5, 1.5}, .settled = 3},
-    {.name = "StoreBoosters",
-     .reach = kTheStore,
-     .press = "click Get\nwait 0.2\nclick CloseAd",
-     .moments = {0.05, 0.5, 1.5},
-     .settled = 3},
+    {.name = "StoreBoosters", .reach = kTheStore, .press = "click Get", .moments = {0.5, 2.15, 3}, .settled = 5},
     {.name = "Upgrade", .reach = kRich, .press = "click BuyMOVES", .moments = {0.05, 0.3, 0.8}, .settled = 3},
     {.name = "SkinBought", .reach = kTheShapes, .press = "click Price", .moments = {0.1, 1.5, 2.8}, .settled = 5},
-    {.name = "SkinsVideoCoins", .reach = kTheShapes, .press = "click Video", .moments = {0.05, 0.5, 1.5}, .settled = 3},
+    {.name = "SkinsVideoCoins", .reach = kTheShapes, .press = "click Video", .moments = {0.5, 2.15, 3}, .settled = 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, CutShort, testing::ValuesIn(kFlows),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/tween.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
 
@@ -46,10 +47,35 @@ void CurrencyManager::Add(int amount) {
 void CurrencyManager::Remove(int amount) {
   const int balance = CurrentCoins();
   Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{balance} - std::min(amount, balance)));
+  // Coins spent before they landed are no longer on their way.
+  arriving_ = std::min(arriving_, CurrentCoins());
   OnSpend.Raise();
   OnValueChanged.Raise();
 }
 
-void CurrencyManager::ResetAllCurrencies() { Preferences::DeleteKey(MONEY_PREF); }
+void CurrencyManager::ResetAllCurrencies() {
+  Preferences::DeleteKey(MONEY_PREF);
+  arriving_ = 0;
+}
+
+std::shared_ptr<int> CurrencyManager::AddArriving(int amount, float within) {
+  const int before = CurrentCoins();
+  if (amount > 0) Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{before} + amount));
+  auto arrival = std::make_shared<int>(CurrentCoins() - before);
+  arriving_ += *arrival;
+  CallAfter(this, within, [this, arrival] { ShowArrived(arrival, *arrival); }).Unscaled();
+  return arrival;
+}
+
+void CurrencyManager::ShowArrived(const std::shared_ptr<int>& arrival, int amount) {
+  const int shown = arrival ? std::min(amount, *arrival) : 0;
+  if (shown <= 0) return;
+  *arrival -= shown;
+  arriving_ = std::max(0, arriving_ - shown);
+  OnAdd.Raise();
+  OnValueChanged.Raise();
+}
+
+int CurrencyManager::ShownCoins() const { return std::max(0, CurrentCoins() - arriving_); }
 
 }  // namespace zeppit

@@ -29,6 +29,16 @@ class CurrencyManager : public Component {
   /// Back to 0, without an event.
   void ResetAllCurrencies();
 
+  /// Coins won with a flight of icons to the counter. They are the player's at once: stored in the same frame as
+  /// whatever marks them as won, so a quit or a kill in the middle of the flight keeps the two together. The
+  /// counters show them as they land (`ShowArrived`), and all of them after `within` seconds at the latest, in case
+  /// the flight is cut short. The answer counts the coins of this credit still on their way.
+  std::shared_ptr<int> AddArriving(int amount, float within);
+  /// Shows up to `amount` more of the coins of `arrival`, with the events of a credit.
+  void ShowArrived(const std::shared_ptr<int>& arrival, int amount);
+  /// The balance the counters show: the stored one without the coins still on their way.
+  int ShownCoins() const;
+
   /// `OnValueChanged` follows each of the other two.
   Signal<> OnAdd;
   Signal<> OnSpend;
@@ -39,6 +49,7 @@ class CurrencyManager : public Component {
   void WhenCreated() override;
 
   static inline Ref<CurrencyManager> instance;
+  int arriving_ = 0;
 };
 
 }  // namespace zeppit

@@ -70,8 +70,16 @@ void CoinUiParent::Add1coin() {
   if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
 }
 
-void CoinUiParent::ForceAddCoin(int total) {
-  setCoinCount(total);
+void CoinUiParent::Land1coin(const std::shared_ptr<int>& arrival) {
+  if (HapticHelper::canHapticLONG()) SoundManager::PlayFX(SoundFX::SOUND_COIN);
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->ShowArrived(arrival, 1);
+  if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
+}
+
+void CoinUiParent::LandAll(const std::shared_ptr<int>& arrival) {
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance(); wallet && arrival) {
+    wallet->ShowArrived(arrival, *arrival);
+  }
   if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
 }
 
