@@ -171,8 +171,8 @@ TEST(NumbersProcess, TheScoreAndRankTheRowShowedSurviveAQuit) {
 }
 
 // The sweep: every number round a level, for each way a player meets the level's end.
-enum class Start { Current, Replayed, Revived, Skipped };
-enum class Claim { Plain, FiveTimes, Wheel, None };
+enum class Start { Current, Replayed, Revived };
+enum class Claim { Plain, FiveTimes, Wheel, Skip };
 
 struct Case {
   std::string name;
@@ -182,17 +182,42 @@ struct Case {
   friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
-class NumbersSweep : public Numbers, public testing::WithParamInterface<Case> {};
+class NumbersSweep : public Numbers, public testing::WithParamInterface<Case> {
+ protected:
+  /// The wallet's counter at the top of the screen: the one of levels that count moves, as this edition's do.
+  static std::string Counter() {
+    const Ref<SceneObject> label = FindObject("CoinCounterMoves/Pill/Label");
+    return label ? label->GetComponent<Label>()->text() : std::string("none");
+  }
+  /// What the game shows of `row` and of the current level from here on: the counter, the map and its leaderboard,
+  /// and the current level played from the map, whose row starts from the stored score.
+  void GoesOnFrom(const Row& row) {
+    const int current = CurrentLevel::Get();
+    EXPECT_EQ(Stored(), row);
+    EXPECT_EQ(Counter(), std::to_string(Wallet()));
+    if (Field("scene") != 4) Do("until button Home 10\nclick Home\nuntil scene 4 30");
+    Do("wait 3\nclick Ranks\nwait 1");
+    EXPECT_EQ(PlayerRow(), row) << "on the map's leaderboard";
+    Do("click Map\nwait 1\nclick PLAY\nuntil phase waiting 30");
+    EXPECT_THAT(Field("texts"), Contains(fmt::format("LEVEL {}", current)));
+    EXPECT_EQ(Counter(), std::to_string(Wallet()));
+    Do("win");
+    EXPECT_EQ(Bar(), BarOf(current));
+    Do("until text 你 20");
+    EXPECT_EQ(PlayerRow(), row) << "the next climb starts from the stored score";
+  }
+};
 
 TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
   const Case& c = GetParam();
-  constexpr int kReplayed = 18;
-  const int played = c.start == Start::Replayed ? kReplayed : c.level;
+  // The map shows the two levels below the current one.
+  const int replayed = c.level - 2;
+  const int played = c.start == Start::Replayed ? replayed : c.level;
   const bool advances = c.start != Start::Replayed;
   // A player who has climbed before: the score and rank the row starts from.
   Do(SavesAt(c.level) + "\npref int BinaryPrefs_CumulatedScore 1000\npref int LeaderboardPlayerRank 900");
   if (c.start == Start::Replayed) {
-    Do(fmt::format("until scene 4 30\nwait 3\nclick {}\nuntil phase waiting 30", kReplayed));
+    Do(fmt::format("until scene 4 30\nwait 3\nclick {}\nuntil phase waiting 30", replayed));
   } else {
     Do(PlayCurrent(c.level));
   }
@@ -203,14 +228,17 @@ TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
     Do("lose\nuntil button REVIVE 5\nclick REVIVE\nuntil phase playing 10");
     EXPECT_EQ(Bar(), BarOf(played));
   }
-  if (c.start == Start::Skipped) {
-    Do("lose\nuntil button Close 5\nwait 1\nclick Close\nuntil button RETRY 5\nwait 1\nclick RETRY\nuntil phase "
-       "waiting 30");
-    Do("lose\nuntil button Close 5\nwait 1\nclick Close\nuntil button \"SKIP LEVEL\" 5\nwait 1\nclick \"SKIP LEVEL\"");
-    Do("until phase waiting 30");
-    EXPECT_EQ(CurrentLevel::Get(), played + 1);
-    EXPECT_THAT(Field("texts"), Contains(fmt::format("LEVEL {}", played + 1)));
+  if (c.claim == Claim::Skip) {
+    // Lost twice, and skipped for a video; a replayed level's retry goes by the map.
+    Do("lose\nuntil button Close 5\nwait 1\nclick Close\nuntil button RETRY 5\nwait 1\nclick RETRY");
+    if (c.start == Start::Replayed) Do(fmt::format("until scene 4 30\nwait 3\nclick {}", replayed));
+    Do("until phase waiting 30\nlose\nuntil button Close 5\nwait 1\nclick Close\nuntil button \"SKIP LEVEL\" 5");
+    Do("wait 1\nclick \"SKIP LEVEL\"");
+    Do(advances ? "until phase waiting 30" : "until scene 4 30");
+    EXPECT_EQ(CurrentLevel::Get(), advances ? c.level + 1 : c.level);
+    if (advances) EXPECT_THAT(Field("texts"), Contains(fmt::format("LEVEL {}", c.level + 1)));
     EXPECT_EQ(Stored(), before) << "a skipped level climbs nothing";
+    GoesOnFrom(before);
     return;
   }
 
@@ -255,23 +283,17 @@ TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
   PassSkinPopup([this] { return Field("phase") != "won"; }, 20);
   EXPECT_EQ(Stored(), last);
 
-  // Where the player goes on to: the next level, or the map after a replay, and what it reads.
-  const int next = advances ? c.level + 1 : c.level;
+  // Where the player goes on to: the next level, or the map after a replay.
   if (advances) {
     Do("until phase waiting 30");
+    EXPECT_EQ(CurrentLevel::Get(), c.level + 1);
+    EXPECT_THAT(Field("texts"), Contains(fmt::format("LEVEL {}", c.level + 1)));
   } else {
-    Do("until scene 4 30\nwait 3\nclick PLAY\nuntil phase waiting 30");
+    Do("until scene 4 30");
+    EXPECT_EQ(CurrentLevel::Get(), c.level);
   }
-  EXPECT_EQ(CurrentLevel::Get(), next);
-  EXPECT_THAT(Field("texts"), Contains(fmt::format("LEVEL {}", next)));
-  EXPECT_EQ(Stored(), last);
-  Do("win");
-  EXPECT_EQ(Bar(), BarOf(next));
-  Do("until text \"LEVEL COMPLETE\" 20");
-  driver().WaitUntil([this] { return PlayerRow().has_value(); }, 5);
-  EXPECT_EQ(PlayerRow()->score, last.score) << "the next level's row starts from the stored score";
+  GoesOnFrom(last);
 }
-
 INSTANTIATE_TEST_SUITE_P(Cases, NumbersSweep,
                          testing::Values(Case{"PlainLevel", 5, Start::Current, Claim::Plain},
                                          Case{"FiveTimes", 5, Start::Current, Claim::FiveTimes},
@@ -280,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumbersSweep,
                                          Case{"ReplayedFiveTimes", 20, Start::Replayed, Claim::FiveTimes},
                                          Case{"AfterARevive", 4, Start::Revived, Claim::Plain},
                                          Case{"AfterARevivedFiveTimes", 4, Start::Revived, Claim::FiveTimes},
-                                         Case{"Skipped", 2, Start::Skipped, Claim::None}),
+                                         Case{"Skipped", 5, Start::Current, Claim::Skip},
+                                         Case{"ReplayedSkipped", 19, Start::Replayed, Claim::Skip}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
