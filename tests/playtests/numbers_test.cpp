@@ -141,31 +141,34 @@ TEST_F(Numbers, AReplayedLevelIsTheOneTheHudNames) {
   EXPECT_EQ(CurrentLevel::Get(), 20);
 }
 
-// Level 6 won, then the game quit normally on the reward box or on the skin popup after NEXT: the next start has the
-// score and the rank that the row showed, and level 7's row starts from that score.
-TEST(NumbersProcess, TheScoreAndRankTheRowShowedSurviveAQuit) {
-  for (const bool next : {false, true}) {
-    SCOPED_TRACE(next ? "quit on the skin popup" : "quit on the box");
+// Level 6 won, then the game quit normally: on the reward box once the climb is over, in the middle of the climb, or on
+// the skin popup after NEXT. The next start has the score and the rank that the climb ended on, which the row showed,
+// together; and level 7's row starts from them.
+TEST(NumbersProcess, TheScoreAndRankOfTheClimbSurviveAQuit) {
+  const std::pair<const char*, const char*> moments[] = {
+      {"on the box", "until text \"LEVEL COMPLETE\" 20\nwait 12"},
+      {"in mid-climb", "until text 你 20\nwait 3"},
+      {"on the skin popup", "until text \"LEVEL COMPLETE\" 20\nwait 12\nclick NEXT\nuntil text \"NEW SKIN\" 10"},
+  };
+  std::optional<Row> climbed;
+  for (const auto& [moment, commands] : moments) {
+    SCOPED_TRACE(moment);
     const TemporaryFolder saves;
-    Row shown;
     {
       GameProcess game({"--data-dir", saves.path()});
-      game.Do(SavesAt(6) + "\n" + PlayCurrent(6) + "\nwin\nuntil text \"LEVEL COMPLETE\" 20\nwait 12");
-      const std::optional<Row> row = RowIn(game.Do("state")["texts"]);
-      ASSERT_TRUE(row);
-      shown = *row;
-      EXPECT_GT(shown.score, 0);
-      if (next) game.Do("click NEXT\nuntil text \"NEW SKIN\" 10");
+      game.Do(SavesAt(6) + "\n" + PlayCurrent(6) + "\nwin\n" + commands);
+      // The first moment comes after the climb, whose row the same play gives every time.
+      if (!climbed) climbed = RowIn(game.Do("state")["texts"]);
+      ASSERT_TRUE(climbed);
+      EXPECT_GT(climbed->score, 0);
       EXPECT_EQ(game.Finish(), 0) << game.log();
     }
     GameProcess game({"--data-dir", saves.path()});
     game.Do(PlayCurrent(7) + "\nwin\nuntil text 你 20");
     const nlohmann::json state = game.Do("state");
     EXPECT_EQ(state["level"], 8);
-    EXPECT_EQ(StoredRow(state["prefs"]), shown);
-    const std::optional<Row> row = RowIn(state["texts"]);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(*row, shown) << "level 7's row starts elsewhere";
+    EXPECT_EQ(StoredRow(state["prefs"]), *climbed);
+    EXPECT_EQ(RowIn(state["texts"]), climbed) << "level 7's row starts elsewhere";
     EXPECT_EQ(game.Finish(), 0) << game.log();
   }
 }
