@@ -167,8 +167,15 @@ const std::string kWon = kInLevel + "\nwin\nuntil button ClaimVideo";
 const std::string kTheChests = kHome + "\nclick Gifts\nwait 1\nclick Open\nwait 1";
 const std::string kTheShapes = kRich + "\nclick Skins\nwait 1\nclick Open\nwait 1";
 const std::string kTheStore = kHome + "\nclick Store\nwait 1";
-// Two losses in a row offer the skip.
-const std::string kSkips = R"({"publisher": {"records": {"ABTestList": {"RV_SKIP_2_FAILS": true}}}})";
+// Two losses in a row offer the skip, and a lock with few moves left its own.
+const std::string kSkips =
+    R"({"publisher": {"records": {"ABTestList": {"RV_SKIP_2_FAILS": true, "RV_SKIP_ON_PADLOCK": true}}}})";
+// Nine small balloons leave the first lock whole with three moves to go.
+const std::string kLowOnMoves = [] {
+  std::string commands = kInLevel;
+  for (int balloon = 0; balloon < 9; ++balloon) commands += "\nhold 0.5 0.82 0.1\nwait 1.5";
+  return commands;
+}();
 const std::string kLostTwice =
     kInLevel +
     "\nlose\nuntil button Close\nclick Close\nuntil button Retry\nclick Retry\nuntil phase waiting\nlose\n"
@@ -198,6 +205,13 @@ const std::vector<Flow> kFlows{
      .moments = {0.5, 2.15, 3, 4.5},
      .settled = 6,
      .sdk = kSkips},
+    {.name = "LockSkip",
+     .reach = kLowOnMoves + "\nuntil button Button",
+     .press = "click Button",
+     .moments = {0.5, 2.15, 3.5},
+     .settled = 6,
+     .sdk = kSkips,
+     .storesNothing = true},
     {.name = "SkinProgressionVideo",
      .reach = "pref int RaveloSkinProgressionSave 3\n" + kWon + "\nuntil button Next\nclick Next\nuntil button Unlock",
      .press = "click Unlock",
