@@ -70,6 +70,11 @@ void CoinUiParent::Add1coin() {
   if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
 }
 
+void CoinUiParent::ForceAddCoin(int total) {
+  setCoinCount(total);
+  if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
+}
+
 void CoinUiParent::Land1coin(const std::shared_ptr<int>& arrival) {
   if (HapticHelper::canHapticLONG()) SoundManager::PlayFX(SoundFX::SOUND_COIN);
   if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->ShowArrived(arrival, 1);

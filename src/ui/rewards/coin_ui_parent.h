@@ -23,6 +23,8 @@ class CoinUiParent : public Component {
   void setCoinCount(int coins);
   void AddCoin(int valueToAdd);
   void Add1coin();
+  /// Sets the wallet to `total`.
+  void ForceAddCoin(int total);
   /// Shows one coin of `arrival`, already in the wallet, as its icon lands.
   void Land1coin(const std::shared_ptr<int>& arrival);
   /// Shows the rest of them, once the flight is over.
