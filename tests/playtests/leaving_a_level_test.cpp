@@ -129,10 +129,10 @@ class LeavingALevel : public testing::TestWithParam<WayOut> {
            "\nuntil phase " + way.startsIn + " 20";
   }
 
-  /// The screen the way arrives at, just after it has come (past the studio's flash) and once it has settled.
+  /// The screen the way arrives at, as it comes and once it has settled.
   static std::pair<Shown, Shown> Arrive(GameProcess& game, Arrival arrival) {
     game.Do(arrival == Arrival::Home ? "until phase home 15" : "until phase waiting 20");
-    const Shown first = ShownIn(game.Do("wait 0.4\nstate"));
+    const Shown first = ShownIn(game.Do("wait 0.05\nstate"));
     return {first, ShownIn(game.Do("wait 3\nstate"))};
   }
 
@@ -177,17 +177,20 @@ TEST_P(LeavingALevel, TheScreenReachedShowsWhatItShowsReachedAfresh) {
     TemporaryFolder freshSaves;
     GameProcess other({"--data-dir", freshSaves.path().string()});
     other.Do(Opening(way));  // only for ways out before anything was won, so that the level is the same
-    fresh = {ShownIn(other.Do("wait 0.1\nstate")), ShownIn(other.Do("wait 3\nstate"))};
+    fresh = {ShownIn(other.Do("wait 0.05\nstate")), ShownIn(other.Do("wait 3\nstate"))};
     EXPECT_EQ(other.Finish(), 0) << other.log();
   } else {
     Again(*game, way);
     fresh = Arrive(*game, way.arrival);
   }
-  // As it comes, a screen may still be counting up or fading in, and a first start has more of that to do than a
-  // screen reached again; but whatever shows then is something that the fresh screen shows too, at one moment or the
-  // other. Once settled, the two are the same.
-  EXPECT_THAT(arrived.texts, Each(AnyOf(In(fresh.first.texts), In(fresh.second.texts)))) << "as it came";
-  EXPECT_THAT(arrived.buttons, Each(AnyOf(In(fresh.first.buttons), In(fresh.second.buttons)))) << "as it came";
+  // As it comes, a screen may still be counting up or fading in; but whatever shows then is something that the
+  // fresh screen shows too, at one moment or the other. A first start counts everything up from nothing, and what the
+  // level could leave behind through the saves shows once settled, so after a quit only that is compared. Once
+  // settled, the two are the same.
+  if (!way.quits) {
+    EXPECT_THAT(arrived.texts, Each(AnyOf(In(fresh.first.texts), In(fresh.second.texts)))) << "as it came";
+    EXPECT_THAT(arrived.buttons, Each(AnyOf(In(fresh.first.buttons), In(fresh.second.buttons)))) << "as it came";
+  }
   EXPECT_EQ(settled, fresh.second) << "once settled";
   EXPECT_EQ(game->Finish(), 0) << game->log();
 }
@@ -211,6 +214,20 @@ constexpr const char* kGameOverPanel =
 constexpr const char* kCountdownRunOut =
     "click Play\nlose\nuntil button Revive 6\nwait 4\nuntil button Retry 6\nwait 0.5";
 constexpr const char* kGameOverWithoutPopup = "click Play\nlose\nuntil button Retry 6\nwait 0.5";
+/// Just revived: "+5 MOVES" is still growing over the field.
+constexpr const char* kJustRevived =
+    "click Play\nlose\nuntil button Revive 6\nwait 0.5\nclick Revive\n"
+    "until phase playing 6\nwait 0.2";
+constexpr const char* kRevivedThenLostAgain =
+    "click Play\nlose\nuntil button Revive 6\nwait 0.5\nclick Revive\n"
+    "until phase playing 6\nwait 2.5\nlose\nuntil button Close 6\nwait 0.5\n"
+    "click Close\nuntil button Retry 6\nwait 0.5";
+/// Lost twice in a row: the game-over panel offers to skip the level.
+constexpr const char* kLostTwice =
+    "click Play\nlose\nuntil button Close 6\nwait 0.5\nclick Close\n"
+    "until button Retry 6\nwait 0.5\nclick Retry\nuntil phase waiting 15\nwait 1\n"
+    "click Play\nlose\nuntil button Close 6\nwait 0.5\nclick Close\n"
+    "until button Skip 6\nwait 0.5";
 constexpr const char* kLevelEndBox = "click Play\nwin\nuntil button Next 12\nwait 0.5";
 constexpr const char* kSkinPopup =
     "click Play\nwin\nuntil button Next 12\nwait 0.5\nclick Next\n"
@@ -226,6 +243,7 @@ constexpr const char* kNext = "click Next\nuntil button Continue 5\nwait 0.5\ncl
 constexpr const char* kContinue = "click Continue";
 constexpr const char* kNextWithoutSkinPopup = "click Next";
 constexpr const char* kRetry = "click Retry";
+constexpr const char* kSkip = "click Skip";
 constexpr const char* kRetryAfterTheCountdown = "wait 4\nuntil button Retry 6\nwait 0.5\nclick Retry";
 constexpr const char* kHomeThenReplay = "click Home\nuntil phase home 15\nuntil button 11 10\nwait 0.5\nclick 11";
 constexpr const char* kHomeThenPlay = "click Home\nuntil phase home 15\nuntil button Play 10\nwait 0.5\nclick Play";
@@ -257,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Level2ContinueScreenRetry", 2, kContinueScreen, kRetryAfterTheCountdown, LevelStart},
         WayOut{"Level2ContinueScreenBackQuit", 2, kContinueScreen, kBackThenQuit, LevelStart, true},
         WayOut{"Level2GameOverRetry", 2, kGameOverPanel, kRetry, LevelStart},
+        WayOut{"Level2JustRevivedHome", 2, kJustRevived, kHome, Home},
+        WayOut{"Level2RevivedThenLostAgainRetry", 2, kRevivedThenLostAgain, kRetry, LevelStart},
         WayOut{"Level2CountdownRunOutRetry", 2, kCountdownRunOut, kRetry, LevelStart},
         WayOut{"Level2GameOverBackQuit", 2, kGameOverPanel, kBackThenQuit, LevelStart, true},
         // Level 3: the new booster's popup.
@@ -271,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Level12InFlightBackQuit", 12, kInFlight, kBackThenQuit, Home, true},
         WayOut{"Level12ContinueScreenBackQuit", 12, kContinueScreen, kBackThenQuit, Home, true},
         WayOut{"Level12GameOverRetry", 12, kGameOverPanel, kRetry, LevelStart},
+        WayOut{"Level12JustRevivedHome", 12, kJustRevived, kHome, Home},
+        WayOut{"Level12LostTwiceSkip", 12, kLostTwice, kSkip, LevelStart},
         WayOut{"Level12LevelEndNext", 12, kLevelEndBox, kNext, LevelStart},
         WayOut{"Level12SkinPopupContinue", 12, kSkinPopup, kContinue, LevelStart},
         WayOut{"Level12SkinPopupBackQuit", 12, kSkinPopup, kBackThenQuit, Home, true},
@@ -281,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Replay11LevelEndNextToTheMap", 12, kLevelEndBox, kNext, Home, false, 11},
         WayOut{"Replay11SkinPopupContinueToTheMap", 12, kSkinPopup, kContinue, Home, false, 11},
         WayOut{"Replay11LostRetryToTheMap", 12, kGameOverPanel, kRetry, Home, false, 11},
+        WayOut{"Replay11JustRevivedHome", 12, kJustRevived, kHome, Home, false, 11},
         WayOut{"Replay11ContinueScreenRetryToTheMap", 12, kContinueScreen, kRetryAfterTheCountdown, Home, false, 11},
         // The flags that add screens to a level: the hint at level 3 without the booster bar, the tutorial hand of
         // an easier first level, the game-over panel without the revive popup, a win without the skin popup.
