@@ -228,6 +228,14 @@ constexpr const char* kLostTwice =
     "until button Retry 6\nwait 0.5\nclick Retry\nuntil phase waiting 15\nwait 1\n"
     "click Play\nlose\nuntil button Close 6\nwait 0.5\nclick Close\n"
     "until button Skip 6\nwait 0.5";
+/// A survival run, offered on the game-over panel, in its first round.
+constexpr const char* kSurvivalRound =
+    "click Play\nlose\nuntil button Close 6\nwait 0.5\nclick Close\n"
+    "until button Survival 6\nwait 0.5\nclick Survival\nuntil phase playing 10\nwait 1";
+constexpr const char* kSurvivalRoundLost =
+    "click Play\nlose\nuntil button Close 6\nwait 0.5\nclick Close\n"
+    "until button Survival 6\nwait 0.5\nclick Survival\n"
+    "until phase playing 10\nwait 1\nlose\nuntil button SurvivalHome 8\nwait 0.5";
 constexpr const char* kLevelEndBox = "click Play\nwin\nuntil button Next 12\nwait 0.5";
 constexpr const char* kSkinPopup =
     "click Play\nwin\nuntil button Next 12\nwait 0.5\nclick Next\n"
@@ -252,6 +260,7 @@ constexpr const char* kNoBoosterBar = R"({"BOOSTER_UI": false})";
 constexpr const char* kEasierOnboarding = R"({"EASIER_ONBOARDING": true})";
 constexpr const char* kNoRevivePopup = R"({"REVIVE_POPUP": false})";
 constexpr const char* kNoSkinShop = R"({"SKIN_SHOP": false})";
+constexpr const char* kSurvival = R"({"SURVIVAL_MODE": true})";
 
 using enum Arrival;
 
@@ -306,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Replay11JustRevivedHome", 12, kJustRevived, kHome, Home, false, 11},
         WayOut{"Replay11ContinueScreenRetryToTheMap", 12, kContinueScreen, kRetryAfterTheCountdown, Home, false, 11},
         // The flags that add screens to a level: the hint at level 3 without the booster bar, the tutorial hand of
-        // an easier first level, the game-over panel without the revive popup, a win without the skin popup.
+        // an easier first level, the game-over panel without the revive popup, survival rounds, a win without the
+        // skin popup.
         WayOut{"NoBoosterBarLevel3HintHome", 3, kHint, kHome, Home, false, 0, kNoBoosterBar},
         WayOut{"NoBoosterBarLevel3InFlightHome", 3, kInFlight, kHome, Home, false, 0, kNoBoosterBar},
         WayOut{"NoBoosterBarLevel3HintBackQuit", 3, kHint, kBackThenQuit, LevelStart, true, 0, kNoBoosterBar},
@@ -315,6 +325,10 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"EasierOnboardingLevel2HintHome", 2, kHint, kHome, Home, false, 0, kEasierOnboarding},
         WayOut{"NoRevivePopupLevel2GameOverRetry", 2, kGameOverWithoutPopup, kRetry, LevelStart, false, 0,
                kNoRevivePopup},
+        WayOut{"SurvivalLevel12RoundHome", 12, kSurvivalRound, kHome, Home, false, 0, kSurvival},
+        WayOut{"SurvivalLevel12RoundHomeThenPlay", 12, kSurvivalRound, kHomeThenPlay, LevelStart, false, 0, kSurvival},
+        WayOut{"SurvivalLevel12RoundLostSurvivalHome", 12, kSurvivalRoundLost, "click SurvivalHome", LevelStart, false,
+               0, kSurvival},
         WayOut{"NoSkinShopLevel1LevelEndNext", 1, kLevelEndBox, kNextWithoutSkinPopup, LevelStart, false, 0,
                kNoSkinShop},
         WayOut{"NoSkinShopReplay11LevelEndNextToTheMap", 12, kLevelEndBox, kNextWithoutSkinPopup, Home, false, 11,
