@@ -1,6 +1,7 @@
 #include "framework/wallet/currency_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/animation/tween.h"
 #include "platform/render/sprite.h"
@@ -31,7 +32,7 @@ void CurrencyManager::WhenCreated() {
 }
 
 // Only a damaged save holds a debt, and a debt would let nothing be bought again.
-int CurrencyManager::CurrentCoins() const { return std::max(0, Preferences::GetInt(MONEY_PREF)); }
+int CurrencyManager::CurrentCoins() const { return held_ ? *held_ : std::max(0, Preferences::GetInt(MONEY_PREF)); }
 
 void CurrencyManager::setCurrentCoins(int coins) {
   const std::int64_t change = std::int64_t{coins} - CurrentCoins();
@@ -39,14 +40,14 @@ void CurrencyManager::setCurrentCoins(int coins) {
 }
 
 void CurrencyManager::Add(int amount) {
-  Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{CurrentCoins()} + amount));
+  Store(Saturated(std::int64_t{CurrentCoins()} + amount));
   OnAdd.Raise();
   OnValueChanged.Raise();
 }
 
 void CurrencyManager::Remove(int amount) {
   const int balance = CurrentCoins();
-  Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{balance} - std::min(amount, balance)));
+  Store(Saturated(std::int64_t{balance} - std::min(amount, balance)));
   // Coins spent before they landed are no longer on their way.
   arriving_ = std::min(arriving_, CurrentCoins());
   OnSpend.Raise();
@@ -54,13 +55,34 @@ void CurrencyManager::Remove(int amount) {
 }
 
 void CurrencyManager::ResetAllCurrencies() {
+  if (held_) held_ = 0;
   Preferences::DeleteKey(MONEY_PREF);
   arriving_ = 0;
 }
 
+void CurrencyManager::Store(int coins) {
+  if (held_) {
+    held_ = coins;
+  } else {
+    Preferences::SetInt(MONEY_PREF, coins);
+  }
+}
+
+void CurrencyManager::HoldStoring() {
+  if (!held_) held_ = CurrentCoins();
+}
+
+void CurrencyManager::StoreHeld() {
+  if (const std::optional<int> coins = std::exchange(held_, std::nullopt); coins && *coins != CurrentCoins()) {
+    Preferences::SetInt(MONEY_PREF, *coins);
+  }
+}
+
+void CurrencyManager::DropHeld() { held_.reset(); }
+
 std::shared_ptr<int> CurrencyManager::AddArriving(int amount, float within) {
   const int before = CurrentCoins();
-  if (amount > 0) Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{before} + amount));
+  if (amount > 0) Store(Saturated(std::int64_t{before} + amount));
   auto arrival = std::make_shared<int>(CurrentCoins() - before);
   arriving_ += *arrival;
   CallAfter(this, within, [this, arrival] { ShowArrived(arrival, *arrival); }).Unscaled();
