@@ -30,8 +30,13 @@ struct Flow {
   std::string sdk = {};
   /// An overlay of tests/content.
   std::string content = {};
-  /// Only for a flow whose result lasts no longer than the level, as a revive's moves.
+  /// Only for a flow whose result lasts no longer than the level, as a revive's moves, or is stored as it is decided,
+  /// as a loss.
   bool storesNothing = false;
+  /// The press plays a whole level and returns as its end is decided: what play itself paid on the way (the coins of
+  /// play go to the wallet as they are picked up) is the player's before the decision, so "none" is the level cut
+  /// at that moment rather than before it.
+  bool playsTheLevel = false;
 };
 
 void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
@@ -65,6 +70,8 @@ nlohmann::json WithoutBeside(nlohmann::json prefs) {
   }
   return prefs;
 }
+
+void PrintTo(const Saved& saved, std::ostream* out) { *out << saved.prefs.dump(); }
 
 std::string Describe(const Saved& saved) {
   return fmt::format("{}\n  items {}\n  chests {}", saved.prefs.dump(), saved.items, saved.chests);
@@ -135,10 +142,11 @@ class CutShort : public testing::TestWithParam<Flow> {
 
 TEST_P(CutShort, AQuitOrAKillLeavesTheWholeResultOrNone) {
   const Flow& flow = GetParam();
+  const std::optional<double> before = flow.playsTheLevel ? std::optional(0.0) : std::nullopt;
   // A kill finds on the disk what was last saved, a quit what was in play: each has its own two ends.
   const std::map<Cut, std::pair<Saved, Saved>> ends{
-      {Cut::Quit, {Play(std::nullopt, Cut::Quit), Play(flow.settled, Cut::Quit)}},
-      {Cut::Kill, {Play(std::nullopt, Cut::Kill), Play(flow.settled, Cut::Kill)}}};
+      {Cut::Quit, {Play(before, Cut::Quit), Play(flow.settled, Cut::Quit)}},
+      {Cut::Kill, {Play(before, Cut::Kill), Play(flow.settled, Cut::Kill)}}};
   if (!flow.storesNothing) {
     ASSERT_NE(ends.at(Cut::Quit).first, ends.at(Cut::Quit).second) << "Played whole, the flow stored nothing.";
   }
@@ -183,8 +191,14 @@ const std::string kLostTwice =
 
 const std::vector<Flow> kFlows{
     // In a level and at its end.
-    {.name = "Win", .reach = kInLevel, .press = "win", .moments = {0.1, 1, 2.5}, .settled = 8},
-    {.name = "Loss", .reach = kInLevel, .press = "lose", .moments = {0.1, 1, 2.5}, .settled = 5},
+    {.name = "Win", .reach = kInLevel, .press = "win", .moments = {0.1, 1, 2.5}, .settled = 8, .playsTheLevel = true},
+    {.name = "Loss",
+     .reach = kInLevel,
+     .press = "lose",
+     .moments = {0.1, 1, 2.5},
+     .settled = 5,
+     .storesNothing = true,
+     .playsTheLevel = true},
     {.name = "TimesFiveVideo", .reach = kWon, .press = "click ClaimVideo", .moments = {0.5, 2.2, 4}, .settled = 6},
     {.name = "NextWithTheCoins", .reach = kWon + "\nuntil button Next", .press = "click Next", .moments = {0.1, 1, 2}},
     {.name = "ClaimWheel",
