@@ -230,6 +230,8 @@ TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
   if (c.start == Start::Revived) {
     Do("lose\nuntil button REVIVE 5\nclick REVIVE\nuntil phase playing 10");
     EXPECT_EQ(Bar(), BarOf(played));
+    EXPECT_EQ(Field("moves"), 5);
+    EXPECT_THAT(Field("texts"), Contains("+5 MOVES"));
   }
   if (c.claim == Claim::Skip) {
     // Lost twice, and skipped for a video; a replayed level's retry goes by the map.
@@ -276,6 +278,7 @@ TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
   if (paid > 0) {
     const std::vector<Row> second = Watch([] { return false; }, 16);
     EXPECT_EQ(Wallet(), wallet + paid);
+    EXPECT_THAT(Field("texts"), Contains(fmt::format("+{}", paid))) << "the box's count settles on what was paid";
     EXPECT_THAT(Scores(second), Each(Ge(first.back().score))) << "the row dropped below what it showed";
     rows.insert(rows.end(), second.begin(), second.end());
   } else {
