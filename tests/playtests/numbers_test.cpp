@@ -136,8 +136,10 @@ TEST_F(Numbers, TheFiveTimesClaimClimbsOnFromTheRowAndStoresWhatItPaid) {
 TEST_F(Numbers, AReplayedLevelIsTheOneTheHudNames) {
   Do(SavesAt(20) + "\nuntil scene 4 30\nwait 3\nclick 18\nuntil phase waiting 30");
   EXPECT_THAT(Field("texts"), Contains("LEVEL 18"));
+  Do("hold 0.5 0.8 0.3\nuntil phase playing 5\nwait 0.5");
+  EXPECT_EQ(Bar(), BarOf(18)) << "in play";
   Do("win");
-  EXPECT_EQ(Bar(), BarOf(18));
+  EXPECT_EQ(Bar(), BarOf(18)) << "at the level's end";
   EXPECT_EQ(CurrentLevel::Get(), 20);
 }
 
