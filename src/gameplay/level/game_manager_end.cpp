@@ -88,6 +88,7 @@ void GameManager::DOSuccessLogic() {
   GameOverCount = 0;
   if (isSuccess) return;
   isSuccess = true;
+  DecideWin();
   const bool anyTransition = UsesTransitions();
   if (MainCameraParent::instance && (!Flags::TRANSITIONS() || Flags::TRANSITIONS_ZOOM() ||
                                      Flags::TRANSITIONS_INFINITE() || Flags::TRANSITION_BOSS())) {
