@@ -38,6 +38,14 @@ class LevelEnd : public Playtest {
     }
     return heard_;
   }
+  /// The charges of the three boosters.
+  std::vector<int> Charges() {
+    std::vector<int> charges;
+    for (const char* booster : {"FREEZE", "SHRINK", "STEEL"}) {
+      charges.push_back(Field("prefs")["int"].value(fmt::format("RaveloBoosterCount{}", booster), -1));
+    }
+    return charges;
+  }
   int TimesHeard(const std::string& call) { return static_cast<int>(std::ranges::count(Heard(), call)); }
   void Pass(double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.25) {
@@ -191,6 +199,7 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
   }
   const int atTheResult = Wallet();
   const Stored beforeTheResult = OnDisk();
+  const std::vector<int> chargesAtTheResult = Charges();
   const auto onItsScreen = [&] {
     switch (result.outcome) {
       case Outcome::Won:
@@ -226,6 +235,7 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
       EXPECT_EQ(Wallet(), shown) << "the coins of the win are not all in the wallet";
       EXPECT_EQ(TimesHeard(finished), 1);
       EXPECT_EQ(TimesHeard(failed), 0);
+      EXPECT_EQ(Charges(), chargesAtTheResult) << "a booster was spent on a won level";
       // A save in the middle holds the win with its coins, or neither.
       for (const Stored& disk : saved) {
         if (disk.level == beforeTheResult.level && disk.coins == beforeTheResult.coins) continue;
@@ -297,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Control{"Home", "Home", "click Home"}, Control{"Store", "Store", "click Store"},
                                      Control{"Skins", "Skins", "click Skins"}, Control{"Gift", "Gift", "click Gift"},
                                      Control{"Settings", "Settings", "click Settings", "Close"},
+                                     Control{"Booster", "FreezeButton", "click FreezeButton"},
                                      Control{"BackKey", nullptr, "back", "Cancel"},
                                      Control{"Pause", nullptr, "pause\nwait 1\nresume"})),
     [](const testing::TestParamInfo<std::tuple<Result, Control>>& info) {

@@ -136,8 +136,10 @@ TEST_F(Numbers, TheFiveTimesClaimClimbsOnFromTheRowAndStoresWhatItPaid) {
 TEST_F(Numbers, AReplayedLevelIsTheOneTheHudNames) {
   Do(SavesAt(20) + "\nuntil scene 4 30\nwait 3\nclick 18\nuntil phase waiting 30");
   EXPECT_THAT(Field("texts"), Contains("LEVEL 18"));
+  Do("hold 0.5 0.8 0.3\nuntil phase playing 5\nwait 0.5");
+  EXPECT_EQ(Bar(), BarOf(18)) << "in play";
   Do("win");
-  EXPECT_EQ(Bar(), BarOf(18));
+  EXPECT_EQ(Bar(), BarOf(18)) << "at the level's end";
   EXPECT_EQ(CurrentLevel::Get(), 20);
 }
 
@@ -230,6 +232,8 @@ TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
   if (c.start == Start::Revived) {
     Do("lose\nuntil button REVIVE 5\nclick REVIVE\nuntil phase playing 10");
     EXPECT_EQ(Bar(), BarOf(played));
+    EXPECT_EQ(Field("moves"), 5);
+    EXPECT_THAT(Field("texts"), Contains("+5 MOVES"));
   }
   if (c.claim == Claim::Skip) {
     // Lost twice, and skipped for a video; a replayed level's retry goes by the map.
@@ -276,6 +280,7 @@ TEST_P(NumbersSweep, WhatThePlayerReadsIsWhatWasPlayedAndStored) {
   if (paid > 0) {
     const std::vector<Row> second = Watch([] { return false; }, 16);
     EXPECT_EQ(Wallet(), wallet + paid);
+    EXPECT_THAT(Field("texts"), Contains(fmt::format("+{}", paid))) << "the box's count settles on what was paid";
     EXPECT_THAT(Scores(second), Each(Ge(first.back().score))) << "the row dropped below what it showed";
     rows.insert(rows.end(), second.begin(), second.end());
   } else {
