@@ -175,6 +175,10 @@ const std::string kWon = kInLevel + "\nwin\nuntil button ClaimVideo";
 const std::string kTheChests = kHome + "\nclick Gifts\nwait 1\nclick Open\nwait 1";
 const std::string kTheShapes = kRich + "\nclick Skins\nwait 1\nclick Open\nwait 1";
 const std::string kTheStore = kHome + "\nclick Store\nwait 1";
+// Past level 8 the store's page offers its bargain, a booster for a video.
+const std::string kTheBargain =
+    "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 9\npref int RaveloBoosterTutoSHRINK 1\n"
+    "pref int RaveloBoosterTutoFREEZE 1\nuntil scene 4\nwait 1.5\nclick Store\nwait 1\nclick Deal\nwait 1";
 // Two losses in a row offer the skip, and a lock with few moves left its own.
 const std::string kSkips =
     R"({"publisher": {"records": {"ABTestList": {"RV_SKIP_2_FAILS": true, "RV_SKIP_ON_PADLOCK": true}}}})";
@@ -261,6 +265,7 @@ const std::vector<Flow> kFlows{
      .settled = 3},
     {.name = "StoreFreeCoins", .reach = kTheStore, .press = "click Take", .moments = {0.05, 0.5, 1.5}, .settled = 3},
     {.name = "StoreBoosters", .reach = kTheStore, .press = "click Get", .moments = {0.5, 2.15, 3}, .settled = 5},
+    {.name = "StoreBargain", .reach = kTheBargain, .press = "click CLAIM", .moments = {0.5, 2.15, 3}, .settled = 5},
     {.name = "Upgrade", .reach = kRich, .press = "click BuyMOVES", .moments = {0.05, 0.3, 0.8}, .settled = 3},
     {.name = "SkinBought", .reach = kTheShapes, .press = "click Price", .moments = {0.1, 1.5, 2.8}, .settled = 5},
     {.name = "SkinsVideoCoins", .reach = kTheShapes, .press = "click Video", .moments = {0.5, 2.15, 3}, .settled = 5},
