@@ -1,5 +1,8 @@
 #include "geometry/extrusion/polygon_extrusion.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include <map>
 
 #include "geometry/puffy/smooth_polygon_extrusion.h"
@@ -38,6 +41,8 @@ constexpr int kPrism[] = {0, 1, 2, 1, 4, 5, 1, 5, 2, 0, 3, 4, 0, 4, 1, 2, 5, 3, 
 }  // namespace
 
 REGISTER_TYPE(PolygonExtrusion);
+[[maybe_unused]] static const bool kCheckedPolygonExtrusion =
+    platform::CheckWritten<PolygonExtrusion>(&GeometryLimits::CheckNumbersOf<PolygonExtrusion>);
 REGISTER_TYPE(PolygonExtrusionClone);
 
 void PolygonExtrusion::Describe(Type<PolygonExtrusion>& type) {

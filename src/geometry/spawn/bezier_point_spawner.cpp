@@ -1,5 +1,8 @@
 #include "geometry/spawn/bezier_point_spawner.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "geometry/curves/bezier_curve.h"
 #include "geometry/curves/gizmos.h"
 
@@ -14,6 +17,8 @@ constexpr float kSunflowerReach = 1.5f;
 }  // namespace
 
 REGISTER_TYPE(BezierPointSpawner);
+[[maybe_unused]] static const bool kCheckedBezierPointSpawner =
+    platform::CheckWritten<BezierPointSpawner>(&GeometryLimits::CheckNumbersOf<BezierPointSpawner>);
 
 void BezierPointSpawner::Describe(Type<BezierPointSpawner>& type) {
   type.Base<OutlineSpawner>()
