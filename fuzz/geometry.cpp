@@ -51,8 +51,11 @@ void Build(SceneObject& root) {
     solid->CreateMesh();
   for (const Ref<BezierMeshBender>& bender : root.GetAllInChildren<BezierMeshBender>(Inactive::Include))
     bender->CreateMesh();
-  for (const Ref<BezierPointSpawner>& spawner : root.GetAllInChildren<BezierPointSpawner>(Inactive::Include))
+  for (const Ref<BezierPointSpawner>& spawner : root.GetAllInChildren<BezierPointSpawner>(Inactive::Include)) {
+    BezierCurve* outline = spawner->bezierPath ? spawner->bezierPath.get() : spawner->GetComponent<BezierCurve>().get();
+    spawner->pointList = spawner->GetPositionsInsidePolygon(outline, spawner->radiusBetweenPoints, nullptr);
     spawner->SpawnPrefabsWithoutSaving();
+  }
   for (const Ref<PoissonDiscSpawner>& spawner : root.GetAllInChildren<PoissonDiscSpawner>(Inactive::Include))
     spawner->GetPositionsInsidePolygon();
 }

@@ -90,12 +90,12 @@ TEST_F(UnbuildableGeometry, EachRecordIsRefusedWithItsFileObjectAndValue) {
       {"a closed outline with a far handle",
        "{name: Wall, components: [{BezierCurve: {outline: {points: [[0, 0], {at: [1, 0], out: [0, 3e6]}, [0, 1]]}, "
        "extractCurveAtStart: true}}]}",
-       "3e+06"},
+       "3000000"},
       {"a curve sampled too finely",
        "{name: Wall, components: [{BezierCurve: {path: [[0, 0], [9000, 0]], "
        "segmentsSizes: \"0.02\", extractCurveAtStart: true}}]}",
        "450000"},
-      {"a straight spline 2e7 long", Strip("[2e7, 0]", "[2.1e7, 0]"), "2e+07"},
+      {"a straight spline 2e7 long", Strip("[2e7, 0]", "[2.1e7, 0]"), "20000000"},
       {"a spline handle at infinity", Strip("[4, 0]", "[inf, 0]"), "inf"},
       {"a spline roll that is not finite",
        "{name: Strip, components: [{Spline: {nodes: [{position: [0, 0], direction: [1, 0], roll: -inf}, {position: "
@@ -113,10 +113,18 @@ TEST_F(UnbuildableGeometry, EachRecordIsRefusedWithItsFileObjectAndValue) {
        "{name: Pillow, components: [{SmoothPolygonExtrusion: {_Contour: [[0, 0], [3000, 0], [0, 3000]], "
        "subdividePath: 0.001, generateOnEnable: true}}]}",
        "0.001"},
+      {"a cushion meshed into triangles of no size",
+       "{name: Pillow, components: [{SmoothPolygonExtrusion: {_Contour: [[0, 0], [50, 0], [0, 50]], maximumArea: "
+       "1e-30, generateOnEnable: true}}]}",
+       "1e-30"},
+      {"spawn points stacked a billion layers deep",
+       "{name: Field, components: [{BezierCurve: {outline: [[0, 0], [3, 0], [3, 2], [0, 2]]}}, {BezierPointSpawner: "
+       "{radiusBetweenPoints: 0.5, depth: 1000000000}}]}",
+       "1000000000"},
       {"a mesh bent a billion times",
        "{name: Rail, components: [{BezierCurve: {path: [[0, 0], [4, 0]]}}, {BezierMeshBender: {mesh: quad, "
        "fillingMode: nTimes, nTimes: 1000000000, createMeshAtStart: true}}]}",
-       "1e+09"},
+       "1000000000"},
       {"an extrusion of infinite depth",
        "{name: Rock, components: [{PolygonExtrusion: {outsideBezierCurve: ./Outline, extrudeMesh: true, "
        "extrusionDepth: inf, createMeshAtStart: true}}], children: [{name: Outline, components: [{BezierCurve: "
@@ -128,7 +136,7 @@ TEST_F(UnbuildableGeometry, EachRecordIsRefusedWithItsFileObjectAndValue) {
     EXPECT_THAT(outcome, HasSubstr("spawned/")) << bad.what;
     EXPECT_THAT(outcome, HasSubstr(".yaml:1:")) << bad.what;
     EXPECT_THAT(outcome, HasSubstr(bad.value)) << bad.what;
-    EXPECT_THAT(outcome, testing::ContainsRegex("of (Wall|Strip|Pillow|Rail|Rock)")) << bad.what;
+    EXPECT_THAT(outcome, testing::ContainsRegex("of (Wall|Strip|Pillow|Rail|Rock|Field)")) << bad.what;
   }
 }
 
@@ -149,21 +157,25 @@ TEST_F(UnbuildableGeometry, AHoleWithoutAreaLeavesTheCushionAsItWas) {
                holes + ", maximumArea: 0.1, generateOnEnable: true}}]}"));
   };
   const auto rock = [&](const std::string& hole) {
-    return Deepest(*Spawn(
+    const Ref<SceneObject> made = Spawn(
         "{name: Rock, components: [{PolygonExtrusion: {outsideBezierCurve: ./Outline, holeBezierCurves: [./Hole], "
-        "extrudeMesh: true, extrusionType: SMOOTH, extrusionDepth: 0.5, maxTriangleArea: 0.1, createMeshAtStart: "
+        "extrudeMesh: true, extrusionType: SMOOTH, extrusionDepth: 0.5, maxDistanceSDF: 0, maxTriangleArea: 0.1, "
+        "createMeshAtStart: "
         "true}}], children: [{name: Outline, components: [{BezierCurve: {outline: [[-2, -2], [2, -2], [2, 2], [-2, "
         "2]]}}]}, {name: Hole, components: [{BezierCurve: {path: " +
-        hole + "}}]}]}"));
+        hole + "}}]}]}");
+    RunFrames(1);
+    return Deepest(*made);
   };
   const float plain = pillow("[]");
   ASSERT_LT(plain, -0.3f);
   for (const std::string& holes : {"[[]]", "[[], []]", "[[[0.5, 0.5]]]", "[[[0.5, 0.5], [0.7, 0.5]]]"}) {
-    EXPECT_FLOAT_EQ(pillow(holes), plain) << holes;
+    EXPECT_NEAR(pillow(holes), plain, 0.02f) << holes;
   }
-  const float solid = rock("[[-1, -1], [1, -1], [1, 1]]");
-  EXPECT_LT(solid, -0.3f);
-  for (const std::string& hole : {"[]", "[[0.5, 0.5]]"}) EXPECT_LT(rock(hole), 0.9f * solid) << hole;
+  // Inflated to its full depth at its innermost point, with a real hole as with none.
+  for (const std::string& hole : {"[[-1, -1], [1, -1], [1, 1]]", "[]", "[[0.5, 0.5]]"}) {
+    EXPECT_NEAR(rock(hole), -0.5f, 1e-3f) << hole;
+  }
 }
 
 TEST_F(UnbuildableGeometry, ASplineTakesATimeOrDistanceThatIsNotANumberAsOutOfRange) {

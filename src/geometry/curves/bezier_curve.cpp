@@ -135,11 +135,13 @@ void BezierCurve::ParseSpacingPattern() {
 
 void BezierCurve::CheckContent() const {
   using namespace GeometryLimits;
-  CheckNumbersOf(*this);
+  // The points first, since a handle that a sketch works out from them would only echo them.
   for (size_t i = 0; i < bezierNodesInfo.size(); ++i) {
     if (!bezierNodesInfo[i]) throw std::invalid_argument(fmt::format("node {} of the curve is empty", i + 1));
+    CheckPoint(bezierNodesInfo[i]->localPosition, fmt::format("node {} of the curve", i + 1));
+  }
+  for (size_t i = 0; i < bezierNodesInfo.size(); ++i) {
     const BezierNodeInfo& node = *bezierNodesInfo[i];
-    CheckPoint(node.localPosition, fmt::format("node {} of the curve", i + 1));
     CheckPoint(node.startControlPointLocalPos, fmt::format("the handle out of node {}", i + 1));
     CheckPoint(node.endControlPointLocalPos, fmt::format("the handle into node {}", i + 1));
     CheckPoint(node.newRotation, fmt::format("the rotation of node {}", i + 1));
@@ -147,6 +149,8 @@ void BezierCurve::CheckContent() const {
     CheckNumber(node.roll, fmt::format("the roll of node {}", i + 1));
     CheckNumber(node.autoSmoothCurvature, fmt::format("the handle share of node {}", i + 1), 100.0f);
   }
+  // After the nodes, whose length a built curve shows in `totalCurveLength`.
+  CheckNumbersOf(*this);
   const std::vector<float> sizes = SpacingEntries([](const std::string&) {});
   for (float size : sizes) CheckNumber(size, "a spacing of segmentsSizes");
   const std::vector<float> pattern = UsablePattern(sizes);

@@ -63,13 +63,13 @@ void CheckNumbers(const platform::TypeInfo& info, const void* value) {
   }
 }
 
-void CheckCount(double length, double spacing, std::string_view what) {
-  const double count = length / spacing;
-  if (!(count <= kMost)) {
+void CheckCount(double total, float size, std::string_view what, int most) {
+  const double count = total / size;
+  if (!(count <= most)) {
     throw std::invalid_argument(
-        fmt::format("{} takes {:.3g} steps of {} over {:.6g} units, more than the {} allowed: "
-                    "space them wider or shorten the way",
-                    what, count, spacing, length, kMost));
+        fmt::format("{} makes {:.0f} pieces of {} out of {:.0f}, more than the {} allowed: make "
+                    "them larger or the whole smaller",
+                    what, count, size, total, most));
   }
 }
 

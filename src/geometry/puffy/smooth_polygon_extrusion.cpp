@@ -38,6 +38,16 @@ std::vector<Vector2> Subdivide(const std::vector<Vector2>& points, float length)
   return divided;
 }
 
+/// The area that an outline encloses, whichever way it runs.
+double AreaOf(const std::vector<Vector2>& outline) {
+  double twice = 0.0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2.0;
+}
+
 /// The largest simple loop of the outline, by the non-zero rule.
 void KeepLargestLoop(std::vector<Vector2>& outline) {
   Polygons::IntPath grid;
@@ -63,6 +73,10 @@ REGISTER_TYPE(SmoothPolygonExtrusion);
 [[maybe_unused]] static const bool kCheckedSmoothPolygonExtrusion =
     platform::CheckWritten<SmoothPolygonExtrusion>([](const SmoothPolygonExtrusion& extrusion) {
       GeometryLimits::CheckNumbersOf(extrusion);
+      if (extrusion.maximumArea > 0.0f) {
+        GeometryLimits::CheckCount(AreaOf(extrusion._Contour), extrusion.maximumArea, "maximumArea",
+                                   GeometryLimits::kMostTriangles);
+      }
       if (extrusion.subdividePath <= 0.0f) return;
       double perimeter = 0.0;
       const auto around = [&](const std::vector<Vector2>& ring) {
@@ -175,7 +189,11 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
   PolygonInput polygon;
   OutlineMeshExtensions::Add(polygon, outline, false);
   for (const auto& hole : holes) OutlineMeshExtensions::Add(polygon, hole, true);
-  TriangleQuality quality{.minimumAngle = settings.minimumAngle, .maximumArea = settings.maximumArea};
+  // However fine a cushion is asked for, it keeps to a number of triangles that a level can mesh and draw.
+  const auto finest = static_cast<float>(AreaOf(outline) / GeometryLimits::kMostTriangles);
+  TriangleQuality quality{
+      .minimumAngle = settings.minimumAngle,
+      .maximumArea = std::isfinite(finest) ? std::max(settings.maximumArea, finest) : settings.maximumArea};
   platform::Triangulation triangulation = platform::Triangulation::Triangulate(polygon, &quality);
   triangulation.Smooth(10);
   quality.test = &SmoothPolygonExtrusion::myTriTest;
