@@ -111,7 +111,7 @@ TEST_F(UnbuildableGeometry, EachRecordIsRefusedWithItsFileObjectAndValue) {
        "1e+30"},
       {"an outline subdivided too finely",
        "{name: Pillow, components: [{SmoothPolygonExtrusion: {_Contour: [[0, 0], [3000, 0], [0, 3000]], "
-       "subdividePath: 0.001, generateOnEnable: true}}]}",
+       "subdividePath: 0.001, maximumArea: 500, generateOnEnable: true}}]}",
        "0.001"},
       {"a cushion meshed into triangles of no size",
        "{name: Pillow, components: [{SmoothPolygonExtrusion: {_Contour: [[0, 0], [50, 0], [0, 50]], maximumArea: "
