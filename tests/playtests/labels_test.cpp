@@ -356,7 +356,7 @@ TEST_P(BoosterUnlock, DescribesTheBoosterInThePlayersLanguage) {
   Do("until phase waiting 20\nwait 2");
   const Ref<SceneObject> desc = FindObject("BoosterUnlock/Root/Panel/Desc");
   ASSERT_TRUE(desc && desc->activeInHierarchy()) << "the popup is not up";
-  const std::string text = desc->GetComponent<Text>()->plainText();
+  const std::string text = desc->GetComponent<Text>()->text();
   const std::optional<std::string> translated = Localization::Find(shown.description);
   ASSERT_TRUE(translated) << "the tables have no text for \"" << shown.description << '"';
   EXPECT_EQ(text, *translated);
