@@ -85,6 +85,15 @@ const Screen kScreens[] = {
     {"Revive", {kLevel, kLost}},
     {"GameOver", {kLevel, kLost, "wait 7"}},
     {"GameOverSkip", {kLevel, kLost, "wait 7\nclick Retry\nuntil phase waiting 10\nwait 1", kLost, "wait 7"}},
+    // Survival offered, with its NEW badge, on the game-over panel of the level where it opens.
+    {"GameOverSurvival",
+     {R"(sdk '{"publisher": {"records": {"ABTestList": {"SURVIVAL_MODE": true, "SURVIVAL_MODE_LEVEL": 2}}}}')", kLevel,
+      kLost, "wait 7"}},
+    // Every upgrade bought to the top: the rows wear their MAX badge.
+    {"UpgradesAtTop",
+     {"pref int RaveloIncrementalLevelMOVES 12\npref int RaveloIncrementalLevelEARNINGS 12\n"
+      "pref int RaveloIncrementalLevelSPEED 12",
+      kLaterLevel}},
 };
 
 struct LabelCase {
