@@ -5,11 +5,13 @@
 #include "framework/facades/lh_analytics.h"
 #include "framework/facades/lh_frumo.h"
 #include "framework/flags/ab_test_handler_so.h"
+#include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
 #include "framework/game/hooks.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "platform/math/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -90,11 +92,14 @@ void MyButton::OnclickSkinBtn() { OnclickHome(kSkinsPage); }
 void MyButton::OnclickStoreBtn() { OnclickHome(kStorePage); }
 
 void MyButton::OnclickHome(int page) {
+  if (GameManager::LevelInPlayIsWon()) return;
   ExitGameManager::noremalEnterMain = page;
   LeaveForHome();
 }
 
 void MyButton::LeaveForHome() {
+  // A survival run ends where the player leaves it: the home's play button plays the level that the map shows.
+  if (const Ref<GlobalVariables> globals = GlobalVariables::instance()) globals->survivalModeActivation = false;
   LHAnalytics::TrackCustomEvent("ButtonHome", {}, "custom");
   hooks().despawnAllPools();
   if (MainSceneWillBeReloaded) MainSceneWillBeReloaded->Raise();
