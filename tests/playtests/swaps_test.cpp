@@ -1,6 +1,8 @@
 // Where one panel or button gives way to another, a finger already on its way to the old one must not press the new
 // one: whatever comes up takes no press in its first moment, and a deliberate tap after it works as before.
 #include "framework/game/current_level.h"
+#include "meta/offline/collect_offline_earnings.h"
+#include "meta/offline/offline_earnings.h"
 #include "platform/canvas/pointer.h"
 #include "playtest/touches.h"
 #include "support/playtest.h"
@@ -54,7 +56,8 @@ TEST_F(Swaps, ATapMeantForTheCountdownsReviveDoesNotSkipTheLevel) {
 
 /// One panel or button giving way to another. `upTo` leads to the moment before; `press`, when set, is the player's
 /// press that sets the swap off, else it comes by itself. The finger lands where `old` stood, or on `incoming` itself
-/// where that was nothing.
+/// where that was nothing. `before` sets the saves up before the game starts; `withoutTheMap` plays the built-in flags,
+/// under which the home offers the coins earned while away as it comes.
 struct Swap {
   const char* name;
   int level;
@@ -62,6 +65,8 @@ struct Swap {
   const char* old;
   const char* incoming;
   const char* press = "";
+  std::string before;
+  bool withoutTheMap = false;
 };
 
 void PrintTo(const Swap& swap, std::ostream* out) { *out << swap.name; }
@@ -70,6 +75,12 @@ struct EverySwap : Swaps, testing::WithParamInterface<Swap> {};
 
 TEST_P(EverySwap, TheNewButtonTakesNoPressInItsFirstMomentAndOneAfter) {
   const Swap& swap = GetParam();
+  TemporaryFolder folder;
+  if (swap.withoutTheMap) {
+    options.sdkFile = folder.path() / "answers.json";
+    ASSERT_FALSE(ReplaceFile(options.sdkFile, R"({"publisher": {"records": {"ABTestList": null}}})"));
+  }
+  if (!swap.before.empty()) Do(swap.before);
   Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil phase waiting 20\n{}", swap.level, swap.upTo));
   std::optional<ReachableButton> old;
   if (*swap.old) {
@@ -112,10 +123,17 @@ constexpr const char* kSkipOffered =
     "lose\nuntil button Revive 6\nwait 0.5\nclick Close\nuntil button Retry 6\nwait 0.5\n"
     "click Retry\nuntil phase waiting 10\nlose\nuntil button Revive 6\nwait 0.5\n"
     "click Close\nuntil button Skip 6\nwait 0.5";
+/// Away for three hours since the coins earned while away were last collected, at two coins an hour, with the level's
+/// new booster already shown.
+const std::string kAwayForThreeHours = fmt::format(
+    "pref string {} {}\npref int RaveloIncrementalLevelEARNINGS 2\npref int RaveloBoosterTutoSHRINK 1\n"
+    "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1",
+    OfflineEarningsManager::kDateKey, UICollectOfflineEarningsContainer::StoredDate(DriverOptions{}.date.AddHours(-3)));
 
 INSTANTIATE_TEST_SUITE_P(
     , EverySwap,
-    testing::Values(Swap{"TheCountdownGivesWayToThePanelsRevive", 2, kLost, "Revive", "Revive"},
+    testing::Values(Swap{"TheCountdownComesOverTheLostLevel", 2, "", "", "Revive", "lose"},
+                    Swap{"TheCountdownGivesWayToThePanelsRevive", 2, kLost, "Revive", "Revive"},
                     Swap{"TheCountdownGivesWayToTheSkip", 2, kLostAgain, "Revive", "Skip"},
                     Swap{"TheRetryComesLate", 2, kLost, "", "Retry"},
                     Swap{"TheRetryLeadsToTheLevelsPlay", 2, kGameOverPanel, "Retry", "Play", "click Retry"},
@@ -126,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Swap{"TheNextLevelsPlayFollowsTheSkinPopup", 1, kSkinPopup, "Continue", "Play", "click Continue"},
                     Swap{"TheBoosterPopupFollowsTheSkinPopup", 2, kSkinPopup, "Continue", "Collect", "click Continue"},
                     Swap{"TheHomesPlayLeadsToTheLevelsPlay", 1, "click Home\nuntil phase home 5\nwait 0.5", "Play",
-                         "Play", "click Play"}),
+                         "Play", "click Play"},
+                    Swap{"TheHomeOffersTheCoinsEarnedWhileAwayAsItComes", 5, "", "Store", "Claim", "click Store",
+                         kAwayForThreeHours, true}),
     [](const testing::TestParamInfo<Swap>& info) { return std::string(info.param.name); });
 
 }  // namespace
