@@ -96,12 +96,13 @@ TEST_P(EverySwap, TheNewButtonTakesNoPressInItsFirstMomentAndOneAfter) {
   const Vector2 finger = underOld && underOld->control == control ? old->point : incoming->point;
   const auto stillThere = [&] { return Named(swap.incoming, old ? old->control : nullptr) && control; };
 
+  // A tap lasts 0.05 s: the finger lands as the button comes, 0.2 s later, and 0.45 s later, just after its moment.
   Do(TapAt(finger));
   EXPECT_TRUE(stillThere()) << "a tap on the frame it came up pressed it";
   Do("wait 0.15\n" + TapAt(finger));
   EXPECT_TRUE(stillThere()) << "a tap within its first moment pressed it";
 
-  Do("wait 0.5");
+  Do("wait 0.2");
   const std::optional<ReachableButton> settled = Named(swap.incoming, old ? old->control : nullptr);
   ASSERT_TRUE(settled);
   Do(TapAt(settled->point));
