@@ -61,5 +61,12 @@ Ref<SceneObject> PressTarget(Vector2 screen);
 /// A screen point at which a press reaches `object`; none when it is hidden or covered.
 std::optional<Vector2> ReachablePoint(const SceneObject& object);
 
+/// How long, in unscaled seconds, a control must have stood under a point, taking touches, before a press that lands
+/// there reaches it. A finger on its way to what stood there a moment ago must not press what came up in its place.
+inline constexpr float kSettlingSeconds = 0.4f;
+/// Whether a press landing there now would be heard: false while the control it would reach is in its first moment
+/// there, or another control left that point within the moment; true where it would reach no control.
+bool Settled(Vector2 screen);
+
 }  // namespace CanvasInput
 }  // namespace platform
