@@ -17,12 +17,31 @@ constexpr double kTapSeconds = 0.05;
 
 Vector2 fingerAt = kZero2;
 
-std::string LabelOf(const Control& control) {
+/// Its first visible text.
+Ref<Text> LabelTextOf(const Control& control) {
   for (const Ref<Text>& text : control.GetAllInChildren<Text>()) {
-    std::string shown = text->isVisible() ? Trim(text->plainText()) : "";
-    if (!shown.empty()) return shown;
+    if (text->isVisible() && !Trim(text->plainText()).empty()) return text;
   }
-  return {};
+  return nullptr;
+}
+
+std::string LabelOf(const Control& control) {
+  const Ref<Text> text = LabelTextOf(control);
+  return text ? Trim(text->plainText()) : "";
+}
+
+/// What is drawn in front of the button where a player would look for it, at the finger or on its label; empty when
+/// the button is in sight.
+Ref<SceneObject> DrawnOver(const Control& control, Vector2 finger) {
+  std::vector<Vector2> looks{finger};
+  if (const Ref<Text> label = LabelTextOf(control)) {
+    if (const std::optional<Rect> shown = ShownRect(*label->rectTransform())) looks.push_back(shown->center());
+  }
+  for (const Vector2& point : looks) {
+    const Ref<SceneObject> front = CanvasInput::DrawnOnTop(point);
+    if (front && !front->transform()->IsChildOf(control.transform())) return front;
+  }
+  return nullptr;
 }
 
 /// A button that is faded out may still answer, but no player would know to tap it.
@@ -125,8 +144,14 @@ void Click(Driver& driver, std::string_view name) {
   auto found = std::ranges::find(buttons, name, [](const ReachableButton& button) { return button.control->name(); });
   if (found == buttons.end()) found = std::ranges::find(buttons, name, &ReachableButton::label);
   if (found == buttons.end()) throw CommandFailed(WhyUnreachable(name));
+  // A press may reach a button that something drawn later hides from the player, who would not know to tap there.
+  const Vector2 finger =
+      CanvasInput::ReachablePoint(*found->control->object(), true).value_or(ToScreenPixels(found->point));
+  if (const Ref<SceneObject> front = DrawnOver(*found->control, finger)) {
+    throw CommandFailed(fmt::format("The button \"{}\" is drawn under {}.", name, front->path()));
+  }
   // As short as a tap can be, so that a button on the move is still there when the finger leaves.
-  FingerDown(driver, found->point);
+  FingerDown(driver, ToScreenFraction(finger));
   const bool missed = found->control && !found->control->isPressed();
   FingerUp(driver);
   if (missed) throw CommandFailed(fmt::format("The tap did not reach the button \"{}\".", name));

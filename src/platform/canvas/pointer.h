@@ -58,8 +58,12 @@ void setEnabled(bool enabled);
 std::vector<Ref<SceneObject>> Raycast(Vector2 screen);
 /// The object whose handlers would hear a press there; empty when there is none.
 Ref<SceneObject> PressTarget(Vector2 screen);
-/// A screen point at which a press reaches `object`; none when it is hidden or covered.
-std::optional<Vector2> ReachablePoint(const SceneObject& object);
+/// The object whose picture is in front at a screen point, in the order in which the frame draws the canvases; empty
+/// where no canvas paints anything.
+Ref<SceneObject> DrawnOnTop(Vector2 screen);
+/// A screen point at which a press reaches `object`; none when it is hidden or covered. With `inSight`, also one at
+/// which what is drawn in front is the object or lies within it, so that a player sees what they press.
+std::optional<Vector2> ReachablePoint(const SceneObject& object, bool inSight = false);
 
 }  // namespace CanvasInput
 }  // namespace platform
