@@ -38,8 +38,7 @@ Ref<SceneObject> DrawnOver(const Control& control, Vector2 finger) {
     if (const std::optional<Rect> shown = ShownRect(*label->rectTransform())) looks.push_back(shown->center());
   }
   for (const Vector2& point : looks) {
-    const Ref<SceneObject> front = CanvasInput::DrawnOnTop(point);
-    if (front && !front->transform()->IsChildOf(control.transform())) return front;
+    if (const Ref<SceneObject> front = CanvasInput::DrawnOver(*control.object(), point)) return front;
   }
   return nullptr;
 }

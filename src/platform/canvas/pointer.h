@@ -58,11 +58,11 @@ void setEnabled(bool enabled);
 std::vector<Ref<SceneObject>> Raycast(Vector2 screen);
 /// The object whose handlers would hear a press there; empty when there is none.
 Ref<SceneObject> PressTarget(Vector2 screen);
-/// The object whose picture is in front at a screen point, in the order in which the frame draws the canvases; empty
-/// where no canvas paints anything.
-Ref<SceneObject> DrawnOnTop(Vector2 screen);
+/// What is drawn in front of `object` at a screen point, in the order in which the frame draws the canvases: the
+/// nearest of those that paint there, apart from what the object holds. Empty when nothing is.
+Ref<SceneObject> DrawnOver(const SceneObject& object, Vector2 screen);
 /// A screen point at which a press reaches `object`; none when it is hidden or covered. With `inSight`, also one at
-/// which what is drawn in front is the object or lies within it, so that a player sees what they press.
+/// which nothing is drawn in front of it, so that a player sees what they press.
 std::optional<Vector2> ReachablePoint(const SceneObject& object, bool inSight = false);
 
 }  // namespace CanvasInput

@@ -59,8 +59,14 @@ bool PaintsAt(const SceneObject& object, const Rect& rect, Vector2 local, float 
   return false;
 }
 
-void CollectDrawn(const Canvas& layer, Transform& transform, const Ray& ray, Paint paint,
-                  std::vector<Ref<SceneObject>>& drawn) {
+/// One object met on the way from the player's eye into a layer, and whether it paints where the eye looks.
+struct Seen {
+  SceneObject* object;
+  bool paints;
+};
+
+/// Every object of the tree, the last drawn first, as `CollectHits` walks it for touches.
+void CollectSeen(const Canvas& layer, Transform& transform, const Ray& ray, Paint paint, std::vector<Seen>& seen) {
   const canvas::TreeRules rules = canvas::TreeRules::Of(transform);
   if (rules.LeavesOut(layer)) return;
   if (rules.group) paint.groups = paint.groups.Within(*rules.group);
@@ -73,12 +79,11 @@ void CollectDrawn(const Canvas& layer, Transform& transform, const Ray& ray, Pai
 
   const std::vector<Transform*>& children = transform.childList();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if ((*child)->object()->activeSelf()) CollectDrawn(layer, **child, ray, paint, drawn);
+    if ((*child)->object()->activeSelf()) CollectSeen(layer, **child, ray, paint, seen);
   }
   const float alpha = paint.shade * paint.groups.alpha;
-  if (local && alpha > 0 && PaintsAt(*transform.object(), rect->rect(), *local, alpha)) {
-    drawn.push_back(transform.object());
-  }
+  seen.push_back(
+      {transform.object(), local && alpha > 0 && PaintsAt(*transform.object(), rect->rect(), *local, alpha)});
 }
 
 /// Rises towards the player, as the frame is drawn: by camera, by order, by distance, and the overlay last.
@@ -118,11 +123,15 @@ std::vector<Ref<SceneObject>> CanvasInput::Raycast(Vector2 screen) {
   return hits;
 }
 
-Ref<SceneObject> CanvasInput::DrawnOnTop(Vector2 screen) {
-  std::vector<Ref<SceneObject>> drawn;
+Ref<SceneObject> CanvasInput::DrawnOver(const SceneObject& object, Vector2 screen) {
   for (const Canvas* layer : FrontFirst()) {
-    CollectDrawn(*layer, *layer->transform(), canvas::RayThrough(*layer, screen), {canvas::GroupsAbove(*layer)}, drawn);
-    if (!drawn.empty()) return drawn.front();
+    std::vector<Seen> seen;
+    CollectSeen(*layer, *layer->transform(), canvas::RayThrough(*layer, screen), {canvas::GroupsAbove(*layer)}, seen);
+    for (const Seen& one : seen) {
+      // What the object holds is part of it; from the object itself on, everything lies behind it.
+      if (one.object == &object) return nullptr;
+      if (one.paints && !one.object->transform()->IsChildOf(object.transform())) return one.object;
+    }
   }
   return nullptr;
 }
@@ -135,9 +144,7 @@ std::optional<Vector2> CanvasInput::ReachablePoint(const SceneObject& object, bo
   if (!shown) return std::nullopt;
   for (const Vector2& fraction : kTries) {
     Vector2 point = shown->min() + shown->size() * fraction;
-    if (PressTarget(point) != &object) continue;
-    const Ref<SceneObject> seen = inSight ? DrawnOnTop(point) : nullptr;
-    if (!inSight || (seen && seen->transform()->IsChildOf(object.transform()))) return point;
+    if (PressTarget(point) == &object && (!inSight || !DrawnOver(object, point))) return point;
   }
   return std::nullopt;
 }
