@@ -25,7 +25,7 @@ TEST_F(WidgetsPlaytest, ClicksOnlyWhatAPlayerCouldAndSaysWhyNot) {
   Do("resize 720 960\nclick Open\nuntil text CLOSE");
   EXPECT_THAT(ErrorOf("click OPEN"), HasSubstr("covered by Widgets/Popup"));
   EXPECT_EQ(Field("buttons"), nlohmann::json::parse(R"([{"name": "Close", "label": "CLOSE", "x": 0.5, "y": 0.5}])"));
-  Do("tap 0.5 0.5");
+  Do("wait 0.4\ntap 0.5 0.5");
   EXPECT_THAT(Texts(), Not(Contains("CLOSE")));
 }
 
