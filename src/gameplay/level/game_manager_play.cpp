@@ -64,8 +64,8 @@ std::vector<Ref<Balloon>> LiveBalloons(bool gatherAgain = false) {
   return Balloons()->GetBalloons(gatherAgain);
 }
 
-void Congratulate(std::string_view term) {
-  if (IMenuManager::instance) IMenuManager::DOCongrats(LHLocalizationManager::Translate(term));
+void Congratulate(const std::string& text) {
+  if (IMenuManager::instance) IMenuManager::DOCongrats(text);
 }
 
 }  // namespace
@@ -316,7 +316,7 @@ bool GameManager::OnTransitionStepSuccess() {
       StepUpToSection();
     }
   }
-  Congratulate("STEP CLEARED");
+  Congratulate(LHLocalizationManager::Translate("STEP CLEARED"));
   return true;
 }
 

@@ -1,0 +1,269 @@
+// Every label of every screen, read in every language on a small phone: in the player's language, legible, whole in
+// its box, and in the middle of the room that it is given.
+#include "meta/leaderboard/leaderboard_layout.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/text.h"
+#include "platform/device/localization.h"
+#include "platform/math/text.h"
+#include "playtest/touches.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+/// The least em, in pixels, that reads comfortably at arm's length.
+constexpr float kLegible = 14;
+/// How far, in pixels, a label may stand from the middle of its room before it looks pushed aside.
+constexpr float kOffCentre = 6;
+
+/// A screen and the touches that lead to it. A step `tapon PATH` taps the middle of that object.
+struct Screen {
+  std::string_view name;
+  std::vector<std::string_view> steps;
+};
+
+constexpr std::string_view kHome = "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 9\nuntil scene 4 20\nwait 2";
+constexpr std::string_view kLevel = "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 2\nuntil phase waiting 20\nwait 2";
+/// The fourth level's start, where the skin carousel and the upgrades stand over the play button.
+constexpr std::string_view kLaterLevel =
+    "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 9\nuntil scene 4 20\nwait 2\n"
+    "click Play\nuntil phase waiting 20\nwait 2";
+constexpr std::string_view kLost = "click Play\nwait 0.3\nlose\nuntil button Revive 10\nwait 1";
+
+const Screen kScreens[] = {
+    {"HomeMap", {kHome}},
+    {"HomeRanks", {kHome, "click Ranks\nwait 1.5"}},
+    {"HomeStore", {kHome, "click Store\nwait 1.5"}},
+    {"HomeStoreTaken", {kHome, "click Store\nwait 1.5\ntapon Take\nwait 2"}},
+    {"HomeGifts", {kHome, "click Gifts\nwait 1.5"}},
+    {"HomeSkins", {kHome, "click Skins\nwait 1.5"}},
+    {"ShopShapes", {kHome, "click Skins\nwait 1.5\ntapon Skins/Shapes/Open\nwait 1.5"}},
+    {"ShopColors", {kHome, "click Skins\nwait 1.5\ntapon Skins/Colors/Open\nwait 1.5"}},
+    {"DailyChests", {kHome, "click Gifts\nwait 1.5\nclick Open\nwait 1.5"}},
+    {"DailyChestOpened", {kHome, "click Gifts\nwait 1.5\nclick Open\nwait 1.5\nclick Chest\nwait 2.5"}},
+    {"OfflinePopup",
+     {"pref int RaveloIncrementalLevelEARNINGS 2", kHome,
+      "click Gifts\nwait 1.5\nskip 9000\nwait 1.5\n"
+      "click Collect\nwait 1"}},
+    {"Discount",
+     {kHome, "click Store\nwait 1.5\nclick Ranks\nwait 1\nclick Store\nwait 1.5\ntapon Store/Deal\nwait 1.5"}},
+    {"Settings", {kHome, "click Settings\nwait 1.5"}},
+    {"QuitQuestion", {kHome, "back\nwait 1"}},
+    {"LevelStart", {kLevel}},
+    {"LaterLevelStart", {kLaterLevel}},
+    {"LevelInPlay", {kLevel, "click Play\nwait 0.3\nhold 0.5 0.75 0.6\nwait 1"}},
+    {"FreezeUnlock", {"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 3\nuntil phase waiting 20\nwait 2"}},
+    {"ShrinkUnlock",
+     {"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4 20\nwait 2\nclick Play\n"
+      "until phase waiting 20\nwait 2"}},
+    {"SteelUnlock",
+     {"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 4 20\nwait 2\nclick Play\n"
+      "until phase waiting 20\nwait 2"}},
+    {"LevelWon", {kLevel, "click Play\nwait 0.3\nwin\nuntil button Next 15\nwait 2"}},
+    {"Revive", {kLevel, kLost}},
+    {"GameOver", {kLevel, kLost, "wait 7"}},
+};
+
+struct LabelCase {
+  const Screen* screen;
+  Language language;
+};
+
+void PrintTo(const LabelCase& shown, std::ostream* out) {
+  *out << shown.screen->name << " " << LanguageCode(shown.language);
+}
+
+/// Screen pixels to a unit of its own rectangle.
+float PixelsPerUnit(const RectTransform& rect) {
+  const Rect local = rect.rect();
+  return local.height > 0 ? ScreenRect(rect).height / local.height : ScreenRect(rect).width / local.width;
+}
+
+/// The scripts of a language that a player of another does not read.
+bool ForeignLetter(char32_t letter, Language language) {
+  const bool han = letter >= 0x4E00 && letter <= 0x9FFF;
+  const bool kana = letter >= 0x3040 && letter <= 0x30FF;
+  const bool hangul = letter >= 0xAC00 && letter <= 0xD7AF;
+  switch (language) {
+    case Language::Japanese:
+      return hangul;
+    case Language::Korean:
+      return han || kana;
+    case Language::Chinese:
+      return kana || hangul;
+    default:
+      return han || kana || hangul;
+  }
+}
+
+/// Whether something that a player sees stands on that strip of the screen, apart from the label itself.
+bool SomethingShownIn(const Transform& within, const Text& label, const Rect& strip) {
+  for (const Ref<Transform>& child : within.children()) {
+    if (!child->object()->activeInHierarchy() || child.get() == label.transform()) continue;
+    for (Component* component : child->object()->componentList()) {
+      const auto* graphic = dynamic_cast<Graphic*>(component);
+      const auto* text = dynamic_cast<Text*>(component);
+      const bool shows = (graphic && graphic->enabled() && graphic->alpha() > 0.05f) || (text && text->isVisible());
+      if (shows && child->asRect() && ScreenRect(*child->asRect()).Overlaps(strip)) return true;
+    }
+    if (SomethingShownIn(*child, label, strip)) return true;
+  }
+  return false;
+}
+
+/// The simulated players of the leaderboard have names of their own, in the script of their country.
+bool IsAPlayersName(const Text& text) {
+  for (Ref<Transform> up = text.transform()->parent(); up; up = up->parent()) {
+    if (up->object()->GetComponent<LeaderboardPlayerSlot>()) return text.object()->name() == "Name";
+  }
+  return false;
+}
+
+class Labels : public testing::WithParamInterface<LabelCase>, public Playtest {
+ protected:
+  Labels() {
+    options.size = glm::ivec2{540, 960};
+    options.language = GetParam().language;
+  }
+
+  void Reach() {
+    for (std::string_view step : GetParam().screen->steps) {
+      for (const std::string& line : SplitLines(step)) {
+        if (!line.starts_with("tapon ")) {
+          Do(line);
+          continue;
+        }
+        const Ref<SceneObject> target = FindObject(line.substr(6));
+        ASSERT_TRUE(target && target->transform()->asRect()) << line;
+        const Vector2 where = ToScreenFraction(ScreenRect(*target->transform()->asRect()).center());
+        Do(fmt::format("tap {} {}", where.x, where.y));
+      }
+    }
+  }
+
+  static std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= text.size();) {
+      const size_t end = std::min(text.find('\n', start), text.size());
+      if (end > start) lines.emplace_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    return lines;
+  }
+
+  /// In a language other than the source, a text that the tables would have said otherwise, or in a script that its
+  /// player does not read.
+  static void ExpectInTheLanguage(const Text& text, const std::string& where) {
+    const Language language = GetParam().language;
+    if (language == Language::English || IsAPlayersName(text)) return;
+    if (!text.term().empty()) EXPECT_TRUE(Localization::Find(text.term())) << where << " has no translation";
+    const std::string shown = text.plainText();
+    if (const std::optional<std::string> said = Localization::Find(shown); said && *said != shown)
+      ADD_FAILURE() << where << " is left in English, where the tables say \"" << *said << '"';
+    const std::u32string letters = DecodeUtf8(shown);
+    EXPECT_TRUE(std::ranges::none_of(letters, [&](char32_t letter) { return ForeignLetter(letter, language); }))
+        << where << " is in the script of another language";
+  }
+
+  /// Legible, whole, and in the middle of the room that it is given.
+  static void ExpectReadable(const Text& text, const std::string& where) {
+    const RectTransform& rect = *text.rectTransform();
+    EXPECT_GE(text.fontSize() * PixelsPerUnit(rect), kLegible) << where << " is too small to read";
+    const TextLayout& laid = text.layout();
+    EXPECT_EQ(laid.missingGlyphs(), 0) << where << " has letters that no font has";
+    const Vector2 box = text.box().size();
+    for (const int axis : {0, 1}) {
+      if (box[axis] > 0) EXPECT_LE(laid.size()[axis], box[axis] + 1) << where << " spills out of its box";
+    }
+    // A label on a button that sits to one side of it must give way to something beside it, not to an empty room.
+    const Ref<Transform> parent = text.transform()->parent();
+    if (text.format().align != TextAlign::Center || !parent || !parent->asRect()) return;
+    const bool onAButton = parent->object()->GetComponent<Button>() ||
+                           (parent->parent() && parent->parent()->object()->GetComponent<Button>());
+    if (!onAButton) return;
+    const Rect own = ScreenRect(rect);
+    const Rect room = ScreenRect(*parent->asRect());
+    const float left = own.x - room.x;
+    const float right = room.xMax() - own.xMax();
+    if (std::abs(left - right) <= kOffCentre) return;
+    const Rect strip =
+        left > right ? Rect{room.x, own.y, left, own.height} : Rect{own.xMax(), own.y, right, own.height};
+    EXPECT_TRUE(SomethingShownIn(*parent, text, strip))
+        << where << " keeps room at its " << (left > right ? "left" : "right") << " for something that is not shown";
+  }
+};
+
+TEST_P(Labels, EveryLabelIsInThePlayersLanguageLegibleWholeAndCentred) {
+  Reach();
+  if (HasFatalFailure()) return;
+  if (const char* folder = std::getenv("ZEPPIT_LOOK")) {
+    Do(fmt::format("shot {}/{}-{}.png", folder, GetParam().screen->name, LanguageCode(GetParam().language)));
+  }
+  // Before the checks below, which look texts up themselves.
+  if (GetParam().language != Language::English)
+    EXPECT_FALSE(Logged("has no text for")) << "a text was shown untranslated";
+  int seen = 0;
+  for (Label* label : Label::All()) {
+    const auto* text = dynamic_cast<Text*>(label);
+    if (!text || !text->isVisible() || text->plainText().empty()) continue;
+    ++seen;
+    const std::string where = fmt::format("\"{}\" ({})", text->plainText(), text->object()->path());
+    ExpectInTheLanguage(*text, where);
+    ExpectReadable(*text, where);
+  }
+  EXPECT_GT(seen, 0) << "no label was seen, so the screen was not reached";
+}
+
+std::vector<LabelCase> EveryCase() {
+  std::vector<LabelCase> cases;
+  for (const Screen& screen : kScreens) {
+    for (const Language language :
+         {Language::English, Language::French, Language::Japanese, Language::Korean, Language::Chinese})
+      cases.push_back({&screen, language});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Labels, testing::ValuesIn(EveryCase()), [](const auto& info) {
+  return fmt::format("{}_{}", info.param.screen->name, LanguageCode(info.param.language));
+});
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+class FreeCoins : public Playtest {
+ protected:
+  FreeCoins() { options.size = glm::ivec2{540, 960}; }
+};
+
+// The store's free coins need no video, so their button shows no video icon: its word takes the whole face, in
+// every language, rather than the room beside an icon that is not there.
+TEST_F(FreeCoins, SayFreeInTheMiddleOfTheirButtonAndNearlyAsLargeInEveryLanguage) {
+  Do(std::string(kHome) + "\nclick Store\nwait 1.5");
+  const Ref<SceneObject> take = FindObject("Store/Slot/Rows/Coins/Take");
+  ASSERT_TRUE(take);
+  ASSERT_FALSE(take->transform()->Find("Icon")->object()->activeSelf()) << "the free gift shows no video icon";
+  const Ref<Text> label = take->transform()->Find("Label")->object()->GetComponent<Text>();
+  const float button = ScreenRect(*take->transform()->asRect()).center().x;
+  float english = 0;
+  for (const Language language :
+       {Language::English, Language::French, Language::Japanese, Language::Korean, Language::Chinese}) {
+    Localization::setLanguage(language);
+    Do("wait 0.1");
+    const float pixels = label->fontSize() * PixelsPerUnit(*label->rectTransform());
+    if (language == Language::English) english = pixels;
+    EXPECT_GE(pixels, 0.8f * english) << label->text();
+    const Rect drawn = ScreenRect(*label->rectTransform());
+    EXPECT_NEAR(drawn.x + label->layout().bounds().center().x * PixelsPerUnit(*label->rectTransform()), button, 2)
+        << label->text();
+  }
+  Localization::setLanguage(Language::English);
+}
+
+}  // namespace
+}  // namespace zeppit
