@@ -6,6 +6,7 @@
 #include "platform/animation/animate.h"
 #include "platform/canvas/image.h"
 #include "platform/render/label.h"
+#include "platform/scene/scenes.h"
 
 namespace zeppit {
 namespace {
@@ -30,6 +31,12 @@ void HintBanner::Describe(Type<HintBanner>& type) {
       .Operation("ForceHideTutoNoFade", &HintBanner::ForceHideTutoNoFade)
       .Operation("SetText", &HintBanner::SetText)
       .Operation("OnLevelCompleted", &HintBanner::OnLevelCompleted);
+}
+
+void HintBanner::WhenCreated() { Scenes::unloaded().Subscribe(this, &HintBanner::OnSceneUnloaded); }
+
+void HintBanner::OnSceneUnloaded(int) {
+  if (object()->activeSelf()) ForceHideTutoNoFade();
 }
 
 void HintBanner::Show(float waitTime) {
@@ -142,7 +149,17 @@ std::string UITutoContainer::GetTutoText() {
   return LHLocalizationManager::Translate(_tutoText);
 }
 
+void UITutoContainer::WhenCreated() {
+  HintBanner::WhenCreated();
+  instance = this;
+}
+
 void UITutoContainer::TakeText() { SetText(); }
+
+void UITutoContainerGameOver::WhenCreated() {
+  HintBanner::WhenCreated();
+  instance = this;
+}
 
 void UITutoContainer::ShowStartHint() {
   if (!instance) return;

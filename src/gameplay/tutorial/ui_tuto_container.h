@@ -35,6 +35,9 @@ class HintBanner : public UIElement {
   void On_TouchDown(const Gesture& touch);
   /// The level is over: gone, with no fade.
   void OnLevelCompleted(int level, bool isSuccess, int score);
+  /// A banner speaks of the level under it: when that level's scene goes, whichever way the player left it, the banner
+  /// goes too, with no fade, so that nothing of it is left over the next screen.
+  void OnSceneUnloaded(int scene);
 
   /// A touch or `Hide` may hide it now.
   bool canBeDisabled = true;
@@ -43,6 +46,7 @@ class HintBanner : public UIElement {
  protected:
   /// What a `Show` does to the text before it shows it.
   virtual void TakeText() {}
+  void WhenCreated() override;
   void WhenDisabled() override { DisableTouch(); }
   Routine COShow(float waitTime);
   void StopAnimations();
@@ -70,7 +74,7 @@ class UITutoContainer : public HintBanner {
   std::string _tutoText;
 
  private:
-  void WhenCreated() override { instance = this; }
+  void WhenCreated() override;
   void TakeText() override;
 
   Ref<GlobalListString> tutoTexts;
@@ -82,7 +86,7 @@ class UITutoContainerGameOver : public HintBanner {
   static inline Ref<UITutoContainerGameOver> instance;
 
  private:
-  void WhenCreated() override { instance = this; }
+  void WhenCreated() override;
 };
 
 }  // namespace zeppit

@@ -133,8 +133,11 @@ void IMenuManager::INIT() {
   SetShown(textNewBestScore, false);
   diamondCount = Preferences::GetInt("DIAMOND_COUNT", 0);
   if (textDiamond) textDiamond->setText(std::to_string(diamondCount));
+  // A praise or a "+5 MOVES" still growing from the level before would grow back over the next screen.
   for (Text* label : {textComboCount.get(), textComboCountStatic.get()}) {
-    if (label) label->transform()->setLocalScale(kZero);
+    if (!label) continue;
+    Stop(label);
+    label->transform()->setLocalScale(kZero);
   }
   if (gameModeSelectionCanvasGroup) gameModeSelectionCanvasGroup->object()->SetActive(false);
   if (IsOn(useSceneCamInsteadOfUICam) && canvas) {

@@ -5,6 +5,7 @@
 #include "framework/facades/lh_analytics.h"
 #include "framework/facades/lh_frumo.h"
 #include "framework/flags/ab_test_handler_so.h"
+#include "framework/flags/global_variables.h"
 #include "framework/game/current_level.h"
 #include "framework/game/hooks.h"
 #include "framework/sound/sound_manager.h"
@@ -95,6 +96,8 @@ void MyButton::OnclickHome(int page) {
 }
 
 void MyButton::LeaveForHome() {
+  // A survival run ends where the player leaves it: the home's play button plays the level that the map shows.
+  if (const Ref<GlobalVariables> globals = GlobalVariables::instance()) globals->survivalModeActivation = false;
   LHAnalytics::TrackCustomEvent("ButtonHome", {}, "custom");
   hooks().despawnAllPools();
   if (MainSceneWillBeReloaded) MainSceneWillBeReloaded->Raise();
