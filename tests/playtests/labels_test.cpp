@@ -4,6 +4,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/device/localization.h"
 #include "platform/math/text.h"
@@ -22,6 +23,7 @@ constexpr float kOffCentre = 6;
 struct Screen {
   std::string_view name;
   std::vector<std::string_view> steps;
+  bool offline = false;
 };
 
 constexpr std::string_view kHome = "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 9\nuntil scene 4 20\nwait 2";
@@ -30,6 +32,9 @@ constexpr std::string_view kLevel = "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL
 constexpr std::string_view kLaterLevel =
     "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 9\nuntil scene 4 20\nwait 2\n"
     "click Play\nuntil phase waiting 20\nwait 2";
+constexpr std::string_view kSmallBalloons =
+    "hold 0.5 0.7 0.15\nwait 1.5\nhold 0.5 0.7 0.15\nwait 1.5\nhold 0.5 0.7 0.15\nwait 1.5\nhold 0.5 0.7 0.15\nwait "
+    "1.5";
 constexpr std::string_view kLost = "click Play\nwait 0.3\nlose\nuntil button Revive 10\nwait 1";
 
 const Screen kScreens[] = {
@@ -49,11 +54,25 @@ const Screen kScreens[] = {
       "click Collect\nwait 1"}},
     {"Discount",
      {kHome, "click Store\nwait 1.5\nclick Ranks\nwait 1\nclick Store\nwait 1.5\ntapon Store/Deal\nwait 1.5"}},
+    {"ShopBought",
+     {kHome,
+      "pref int Ravelo.Currency.Current 1000\nclick Skins\nwait 1.5\ntapon Skins/Colors/Open\n"
+      "wait 1.5\nclick Price\nwait 4"}},
     {"Settings", {kHome, "click Settings\nwait 1.5"}},
+    {"PrivacyPage", {kHome, "click Settings\nwait 1.5\nclick Privacy\nwait 1"}},
+    // The studio's own video, asked for with no network: the offer to break a lock when moves run low.
+    {"NoVideo",
+     {R"(sdk '{"publisher": {"records": {"ABTestList": {"RV_SKIP_ON_PADLOCK": true}}}}')",
+      "until phase waiting 20\nclick Play\nwait 1", kSmallBalloons, kSmallBalloons,
+      "until button Button 3\nwait 0.5\n"
+      "click Button\nwait 1"},
+     true},
     {"QuitQuestion", {kHome, "back\nwait 1"}},
+    {"FirstLevel", {"until phase waiting 20\nwait 2.5"}},
     {"LevelStart", {kLevel}},
     {"LaterLevelStart", {kLaterLevel}},
     {"LevelInPlay", {kLevel, "click Play\nwait 0.3\nhold 0.5 0.75 0.6\nwait 1"}},
+    {"BoostersInPlay", {kLaterLevel, "click Play\nwait 3"}},
     {"FreezeUnlock", {"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 3\nuntil phase waiting 20\nwait 2"}},
     {"ShrinkUnlock",
      {"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 5\nuntil scene 4 20\nwait 2\nclick Play\n"
@@ -62,8 +81,10 @@ const Screen kScreens[] = {
      {"pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 7\nuntil scene 4 20\nwait 2\nclick Play\n"
       "until phase waiting 20\nwait 2"}},
     {"LevelWon", {kLevel, "click Play\nwait 0.3\nwin\nuntil button Next 15\nwait 2"}},
+    {"SkinPopup", {kLevel, "click Play\nwait 0.3\nwin\nuntil button Next 15\nwait 2\nclick Next\nwait 2"}},
     {"Revive", {kLevel, kLost}},
     {"GameOver", {kLevel, kLost, "wait 7"}},
+    {"GameOverSkip", {kLevel, kLost, "wait 7\nclick Retry\nuntil phase waiting 10\nwait 1", kLost, "wait 7"}},
 };
 
 struct LabelCase {
@@ -121,11 +142,27 @@ bool IsAPlayersName(const Text& text) {
   return false;
 }
 
+/// A picture that a player sees.
+bool Shows(const Transform& transform) {
+  const Image* picture = transform.object()->GetComponent<Image>();
+  return picture && picture->enabled() && picture->alpha() >= 0.05f;
+}
+
+/// Whether it or something in it is a picture that lies under the whole of that rectangle of the screen.
+bool LiesUnder(Transform& transform, const Rect& glyphs) {
+  if (!transform.object()->activeInHierarchy() || !transform.asRect()) return false;
+  const Rect place = ScreenRect(*transform.asRect());
+  if (Shows(transform) && place.Contains(glyphs.min()) && place.Contains(glyphs.max())) return true;
+  return std::ranges::any_of(transform.children(),
+                             [&](const Ref<Transform>& child) { return LiesUnder(*child, glyphs); });
+}
+
 class Labels : public testing::WithParamInterface<LabelCase>, public Playtest {
  protected:
   Labels() {
     options.size = glm::ivec2{540, 960};
     options.language = GetParam().language;
+    options.offline = GetParam().screen->offline;
   }
 
   void Reach() {
@@ -177,9 +214,28 @@ class Labels : public testing::WithParamInterface<LabelCase>, public Playtest {
     for (const int axis : {0, 1}) {
       if (box[axis] > 0) EXPECT_LE(laid.size()[axis], box[axis] + 1) << where << " spills out of its box";
     }
-    // A label on a button that sits to one side of it must give way to something beside it, not to an empty room.
     const Ref<Transform> parent = text.transform()->parent();
-    if (text.format().align != TextAlign::Center || !parent || !parent->asRect()) return;
+    if (!parent || !parent->asRect()) return;
+    // Its words are not drawn under or over a picture beside them. One that lies behind the whole label is its
+    // ground, and what is drawn before the ground is hidden behind it.
+    const float pixels = PixelsPerUnit(rect);
+    const Rect glyphs{ScreenRect(rect).x + laid.bounds().x * pixels, ScreenRect(rect).y + laid.bounds().y * pixels,
+                      laid.bounds().width * pixels, laid.bounds().height * pixels};
+    std::vector<std::pair<Ref<Transform>, Rect>> pictures;
+    for (const Ref<Transform>& sibling : parent->children()) {
+      if (sibling.get() == text.transform() || !sibling->object()->activeInHierarchy() || !sibling->asRect()) continue;
+      if (LiesUnder(*sibling, glyphs)) {
+        pictures.clear();
+      } else if (Shows(*sibling)) {
+        pictures.emplace_back(sibling, ScreenRect(*sibling->asRect()));
+      }
+    }
+    for (const auto& [picture, place] : pictures) {
+      const Rect shared = Rect::FromMinMax(glm::max(place.min(), glyphs.min()), glm::min(place.max(), glyphs.max()));
+      EXPECT_FALSE(shared.width > 2 && shared.height > 2) << where << " runs into " << picture->name();
+    }
+    // A label on a button that sits to one side of it must give way to something beside it, not to an empty room.
+    if (text.format().align != TextAlign::Center) return;
     const bool onAButton = parent->object()->GetComponent<Button>() ||
                            (parent->parent() && parent->parent()->object()->GetComponent<Button>());
     if (!onAButton) return;
