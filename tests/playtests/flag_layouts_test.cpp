@@ -117,8 +117,8 @@ struct FlagCase {
   /// Members of the A/B record, over the shipped ones.
   std::string_view record;
   int level;
-  /// Played down to a few moves and lost; otherwise won.
-  bool lost = false;
+  /// How many times it is played down to a few moves and lost, each after a retry; none: won.
+  int losses = 0;
   Language language = Language::English;
 };
 
@@ -194,15 +194,17 @@ TEST_P(EachFlag, NoControlLiesOverAnotherAndNothingDimsThePlay) {
   Check("start", Field("phase") == "playing");
   Do("hold 0.5 0.7 0.15\nwait 1.5");
   Check("play", true);
-  if (flags.lost) {
+  for (int loss = 1; loss <= flags.losses; ++loss) {
+    if (loss > 1) Do("click Retry\nadvance\nhold 0.5 0.7 0.15\nwait 1.5");
     PlayDownTo(4);
     Do("wait 1");
-    if (Field("phase") == "playing") Check("low", true);
+    if (Field("phase") == "playing") Check(fmt::format("low{}", loss), true);
     Do("lose\nwait 1");
-    Check("continue", false);
+    Check(fmt::format("continue{}", loss), false);
     Do("wait 8");
-    Check("over", false);
-  } else {
+    Check(fmt::format("over{}", loss), false);
+  }
+  if (flags.losses == 0) {
     Do("win\nwait 2");
     Check("won", false);
     Do("wait 4");
@@ -210,32 +212,35 @@ TEST_P(EachFlag, NoControlLiesOverAnotherAndNothingDimsThePlay) {
   }
 }
 
-// The shipped flags are SAGA_MAP, BOOSTER_UI, DAILY_REWARD and CAMERA_UNZOOMED over the built-in record. Those of the
-// other flags that change what lies on the level or its end screens, each beside them; those that only change rules,
-// sounds, colours or what lies round the levels are left to the tests of their own.
+// The shipped flags are SAGA_MAP, BOOSTER_UI, DAILY_REWARD and CAMERA_UNZOOMED over the built-in record. Beside them,
+// each flag that changes what lies on the level or its end screens when turned on, or when one that is on is turned
+// off; those that only change rules, sounds, colours, timings or what lies round the levels are left to tests of their
+// own.
 INSTANTIATE_TEST_SUITE_P(
     Flags, EachFlag,
-    testing::Values(FlagCase{"Shipped", "", 12}, FlagCase{"ShippedLost", "", 12, true},
-                    FlagCase{"SkipOnPadlock", R"("RV_SKIP_ON_PADLOCK": true)", 12, true},
-                    FlagCase{"SkipOnPadlockFrench", R"("RV_SKIP_ON_PADLOCK": true)", 12, true, Language::French},
-                    FlagCase{"HarderLevel", R"("HARDER_LEVEL_SMT": true, "RV_SKIP_ON_PADLOCK": true)", 15, true},
-                    FlagCase{"EasierOnboarding", R"("EASIER_ONBOARDING": true)", 1},
-                    FlagCase{"EasierOnboardingFrench", R"("EASIER_ONBOARDING": true)", 1, false, Language::French},
-                    FlagCase{"EasierOnboardingLater", R"("EASIER_ONBOARDING": true)", 12},
-                    FlagCase{"FreezeVideo", R"("FREEZE_RV": true)", 12, true},
-                    FlagCase{"SurvivalMode", R"("SURVIVAL_MODE": true)", 12, true},
-                    FlagCase{"Collectibles", R"("COLLECTIBLE": true)", 12},
-                    FlagCase{"Backgrounds", R"("BACKGROUNDS": true)", 12},
-                    FlagCase{"Inversion", R"("INVERSION": true)", 12},
-                    FlagCase{"EndPachinko", R"("END_PACHINKO": true)", 12},
-                    FlagCase{"NoVideoMultiplier", R"("NO_RV_MULT": true)", 12},
-                    FlagCase{"InfiniteTransitions", R"("TRANSITIONS_INFINITE": true)", 12},
-                    FlagCase{"ReplayPerSection", R"("REPLAY_PER_SUBSECTION": true)", 12, true},
-                    FlagCase{"NoIncremental", R"("INCREMENTAL": false)", 12},
-                    FlagCase{"NoLeaderboard", R"("LEADERBOARD": false)", 12},
-                    FlagCase{"NoRevivePopup", R"("REVIVE_POPUP": false)", 12, true},
-                    FlagCase{"NoTransitions", R"("TRANSITIONS": false)", 12},
-                    FlagCase{"NoBoosters", R"("BOOSTER_UI": false)", 12, true}),
+    testing::Values(
+        // With the shipped RV_SKIP_2_FAILS, the second loss in a row offers to skip the level.
+        FlagCase{"Shipped", "", 12}, FlagCase{"ShippedLostTwice", "", 12, 2},
+        FlagCase{"SkipOnPadlock", R"("RV_SKIP_ON_PADLOCK": true)", 12, 1},
+        FlagCase{"SkipOnPadlockFrench", R"("RV_SKIP_ON_PADLOCK": true)", 12, 1, Language::French},
+        FlagCase{"HarderLevel", R"("HARDER_LEVEL_SMT": true, "RV_SKIP_ON_PADLOCK": true)", 15, 1},
+        FlagCase{"EasierOnboarding", R"("EASIER_ONBOARDING": true)", 1},
+        FlagCase{"EasierOnboardingFrench", R"("EASIER_ONBOARDING": true)", 1, 0, Language::French},
+        FlagCase{"EasierOnboardingLater", R"("EASIER_ONBOARDING": true)", 12},
+        FlagCase{"FreezeVideo", R"("FREEZE_RV": true)", 12, 1},
+        FlagCase{"SurvivalMode", R"("SURVIVAL_MODE": true)", 12, 1},
+        FlagCase{"Collectibles", R"("COLLECTIBLE": true)", 12}, FlagCase{"Backgrounds", R"("BACKGROUNDS": true)", 12},
+        FlagCase{"Inversion", R"("INVERSION": true)", 12}, FlagCase{"EndPachinko", R"("END_PACHINKO": true)", 12},
+        FlagCase{"NoVideoMultiplier", R"("NO_RV_MULT": true)", 12},
+        FlagCase{"InfiniteTransitions", R"("TRANSITIONS_INFINITE": true)", 12},
+        FlagCase{"ReplayPerSection", R"("REPLAY_PER_SUBSECTION": true)", 12, 1},
+        FlagCase{"NoIncremental", R"("INCREMENTAL": false)", 12},
+        FlagCase{"NoLeaderboard", R"("LEADERBOARD": false)", 12},
+        FlagCase{"NoRevivePopup", R"("REVIVE_POPUP": false)", 12, 1},
+        FlagCase{"NoTransitions", R"("TRANSITIONS": false)", 12},
+        FlagCase{"NoBoosters", R"("BOOSTER_UI": false)", 12, 1}, FlagCase{"NoSkinShop", R"("SKIN_SHOP": false)", 12},
+        FlagCase{"NoEndChest", R"("END_CHEST": false)", 12}, FlagCase{"NoSagaMap", R"("SAGA_MAP": false)", 12},
+        FlagCase{"CameraZoomed", R"("CAMERA_UNZOOMED": false)", 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
