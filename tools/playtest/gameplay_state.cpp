@@ -38,7 +38,7 @@ std::string LevelPhase() {
   if (scene == kHomeScene) return "home";
   const Ref<GameManager> manager = GameManager::instance;
   if (scene != kGameScene || !manager) return "loading";
-  if (manager->isSuccess) return "won";
+  if (manager->isWon()) return "won";
   if (manager->isGameOver) return "lost";
   if (manager->isChangingSection()) return "transition";
   return manager->gameHasStarted() ? "playing" : "waiting";

@@ -49,8 +49,7 @@ std::string WhatStandsOverTheLevel() {
 
 bool LevelIsReady() {
   const Ref<IGameManager> level = FindComponent<IGameManager>();
-  return level && !level->isSuccess && !level->isGameOver && Graphics::cover().a == 0 &&
-         WhatStandsOverTheLevel().empty();
+  return level && !level->isWon() && !level->isGameOver && Graphics::cover().a == 0 && WhatStandsOverTheLevel().empty();
 }
 
 std::optional<ReachableButton> NextPress(bool& homeward) {

@@ -1,5 +1,7 @@
 #include "framework/game/i_game_manager.h"
 
+#include <utility>
+
 #include "framework/facades/lh_frumo.h"
 #include "framework/flags/global_variables.h"
 #include "framework/game/color_manager.h"
@@ -11,6 +13,7 @@
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/utilities/haptic_helper.h"
 #include "framework/values/preference_arrays.h"
+#include "framework/wallet/currency_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/render/quality.h"
 #include "platform/storage/preferences.h"
@@ -144,6 +147,24 @@ void IGameManager::OnSuccess() {
   // The listeners must still see the level that was won.
   levelCompletedEvent->Raise(CurrentLevel::Get(), true, Score::value());
   AdvanceLevel();
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance(); wallet && std::exchange(holdingCoins_, false)) {
+    wallet->StoreHeld();
+  }
+}
+
+void IGameManager::DecideWin() {
+  if (winDecided_ || GlobalVariables::ENDLESS_MODE_ACTIVE) return;
+  winDecided_ = true;
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
+    wallet->HoldStoring();
+    holdingCoins_ = true;
+  }
+}
+
+// Only quitting takes a level down between its win and its advance, and then neither is stored.
+void IGameManager::WhenDestroyed() {
+  if (!std::exchange(holdingCoins_, false)) return;
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->DropHeld();
 }
 
 void IGameManager::OnGameOver(const std::string& reasonOfGameOver) {

@@ -63,6 +63,12 @@ class IGameManager : public LHBehaviour, public LevelChannels {
 
   /// Wins a level that is being played, and advances the current level unless an earlier one is replayed.
   virtual void OnSuccess();
+  /// The level is won from the moment its last lock gives way, though its coins may still be landing and the win is
+  /// announced later. From then on nothing that leaves the level may turn it into a loss, and the coins it pays are
+  /// stored with its advance. Endless rounds are never won, only played again.
+  void DecideWin();
+  /// Won, whether or not the win has been announced yet.
+  bool isWon() const { return isSuccess || winDecided_; }
   virtual void OnGameOver(const std::string& reasonOfGameOver);
   virtual void OnGameOver_PopupContinueCallback(bool success);
   virtual void OnGameOver_PopupContinue_SUCCESS_Callback();
@@ -131,9 +137,12 @@ class IGameManager : public LHBehaviour, public LevelChannels {
 
  protected:
   Routine BeforeFirstFrame() override;
+  void WhenDestroyed() override;
 
  private:
   void CountLevelPlayed();
+  bool winDecided_ = false;
+  bool holdingCoins_ = false;
   void ReleaseNextScene();
 };
 

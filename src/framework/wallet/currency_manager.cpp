@@ -1,6 +1,7 @@
 #include "framework/wallet/currency_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
@@ -30,7 +31,7 @@ void CurrencyManager::WhenCreated() {
 }
 
 // Only a damaged save holds a debt, and a debt would let nothing be bought again.
-int CurrencyManager::CurrentCoins() const { return std::max(0, Preferences::GetInt(MONEY_PREF)); }
+int CurrencyManager::CurrentCoins() const { return held_ ? *held_ : std::max(0, Preferences::GetInt(MONEY_PREF)); }
 
 void CurrencyManager::setCurrentCoins(int coins) {
   const std::int64_t change = std::int64_t{coins} - CurrentCoins();
@@ -38,18 +39,41 @@ void CurrencyManager::setCurrentCoins(int coins) {
 }
 
 void CurrencyManager::Add(int amount) {
-  Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{CurrentCoins()} + amount));
+  Store(Saturated(std::int64_t{CurrentCoins()} + amount));
   OnAdd.Raise();
   OnValueChanged.Raise();
 }
 
 void CurrencyManager::Remove(int amount) {
   const int balance = CurrentCoins();
-  Preferences::SetInt(MONEY_PREF, Saturated(std::int64_t{balance} - std::min(amount, balance)));
+  Store(Saturated(std::int64_t{balance} - std::min(amount, balance)));
   OnSpend.Raise();
   OnValueChanged.Raise();
 }
 
-void CurrencyManager::ResetAllCurrencies() { Preferences::DeleteKey(MONEY_PREF); }
+void CurrencyManager::ResetAllCurrencies() {
+  if (held_) held_ = 0;
+  Preferences::DeleteKey(MONEY_PREF);
+}
+
+void CurrencyManager::Store(int coins) {
+  if (held_) {
+    held_ = coins;
+  } else {
+    Preferences::SetInt(MONEY_PREF, coins);
+  }
+}
+
+void CurrencyManager::HoldStoring() {
+  if (!held_) held_ = CurrentCoins();
+}
+
+void CurrencyManager::StoreHeld() {
+  if (const std::optional<int> coins = std::exchange(held_, std::nullopt); coins && *coins != CurrentCoins()) {
+    Preferences::SetInt(MONEY_PREF, *coins);
+  }
+}
+
+void CurrencyManager::DropHeld() { held_.reset(); }
 
 }  // namespace zeppit

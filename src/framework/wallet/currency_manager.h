@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/runtime.h"
 
@@ -29,6 +30,14 @@ class CurrencyManager : public Component {
   /// Back to 0, without an event.
   void ResetAllCurrencies();
 
+  /// From the moment a level is won until it advances, the balance changes in memory only: the coins of the win are
+  /// stored with the level's advance, in the same save, or not at all.
+  void HoldStoring();
+  /// Stores what was held, and goes on storing at once.
+  void StoreHeld();
+  /// Forgets what was held, as a game that quits before the advance does.
+  void DropHeld();
+
   /// `OnValueChanged` follows each of the other two.
   Signal<> OnAdd;
   Signal<> OnSpend;
@@ -37,8 +46,10 @@ class CurrencyManager : public Component {
 
  private:
   void WhenCreated() override;
+  void Store(int coins);
 
   static inline Ref<CurrencyManager> instance;
+  std::optional<int> held_;
 };
 
 }  // namespace zeppit

@@ -5,6 +5,7 @@
 #include "framework/game/current_level.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/hud/booster_config.h"
+#include "gameplay/level/game_manager.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
@@ -109,7 +110,8 @@ void BoosterButton::Fire() {
 }
 
 void BoosterButton::OnClick() {
-  if (!Config || Config->InUse) return;
+  // The bar stays up while a won level's coins land; a charge spent then would be spent on nothing.
+  if (!Config || Config->InUse || GameManager::LevelInPlayIsWon()) return;
   if (Config->Count() <= 0) {
     AD::OpenVideo(AdsName(), Callback<>{this, [this] { OnRVDone(true); }});
   } else {

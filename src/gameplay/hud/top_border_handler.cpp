@@ -10,6 +10,7 @@
 #include "gameplay/hud/booster_config.h"
 #include "gameplay/hud/canvas_move.h"
 #include "gameplay/hud/ui_booster.h"
+#include "gameplay/level/game_manager.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
@@ -104,6 +105,7 @@ void TopBorderHandler::OnGameCompleted() {
 }
 
 void TopBorderHandler::OnHomeClicked() {
+  if (GameManager::LevelInPlayIsWon()) return;
   if (_tutoTween.running()) StopPulse();
   setTutorialDone(true);
   HapticHelper::LightImpact();
@@ -112,6 +114,7 @@ void TopBorderHandler::OnHomeClicked() {
 }
 
 void TopBorderHandler::MyIntyersitialComeBack() {
+  if (GameManager::LevelInPlayIsWon()) return;
   LHAnalytics::TrackCustomEvent("ButtonHome", {}, "custom");
   if (LHPoolManager::instance) LHPoolManager::instance->DespawnAll();
   if (MainSceneWillBeReloaded) MainSceneWillBeReloaded->Raise();

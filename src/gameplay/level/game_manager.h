@@ -105,6 +105,8 @@ class GameManager : public IGameManager {
   bool isChangingSection() const { return _changingSection; }
 
   static inline Ref<GameManager> instance;
+  /// Whether the level in play is won: the ways out of it take no more presses, since leaving would count it lost.
+  static bool LevelInPlayIsWon() { return instance && instance->isWon(); }
   /// Failures in a row.
   static inline int GameOverCount = 0;
 

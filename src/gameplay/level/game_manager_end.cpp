@@ -88,6 +88,7 @@ void GameManager::DOSuccessLogic() {
   GameOverCount = 0;
   if (isSuccess) return;
   isSuccess = true;
+  DecideWin();
   const bool anyTransition = UsesTransitions();
   if (MainCameraParent::instance && (!Flags::TRANSITIONS() || Flags::TRANSITIONS_ZOOM() ||
                                      Flags::TRANSITIONS_INFINITE() || Flags::TRANSITION_BOSS())) {
@@ -141,10 +142,7 @@ void GameManager::MoveStarsToLeaderboard() {
   const Ref<Leaderboard> board = TheLeaderboard();
   if (!host || !board) return;
   board->Pause(true);
-  const int last = host->LastScore();
-  host->ShowLeaderboard(last, last + earned, {this, [host, earned] {
-                                                if (host) host->AddScore(earned);
-                                              }});
+  host->ClimbTo(host->LastScore() + earned);
   const Ref<RewardManager> rewards = RewardManager::instance();
   if (rewards) rewards->CancelCurrentAnim();
   CallAfter(this, 1.5f, &GameManager::AnimateLeaderboard).Unscaled();
@@ -158,13 +156,9 @@ void GameManager::MoveStarsToLeaderboard() {
 void GameManager::MoveStarsFromX5ToLeaderboard(int starAmount, RectTransform* startPos, Callback<> callback) {
   const Ref<Leaderboard> board = TheLeaderboard();
   if (board) board->HideAndEndLeaderboard(false);
+  // The claim's points take the place of the level's: the second climb goes on from the first to what was paid.
   CallAfter(this, 0.1f, [starAmount] {
-    const Ref<FakeLeaderboard> host = FakeLeaderboard::Instance();
-    if (!host) return;
-    const int last = host->LastScore();
-    host->ShowLeaderboard(last, last + starAmount, {&*host, [host, starAmount] {
-                                                      if (host) host->AddScore(starAmount);
-                                                    }});
+    if (const Ref<FakeLeaderboard> host = FakeLeaderboard::Instance()) host->ClimbTo(host->LastScore() + starAmount);
   }).Unscaled();
   if (const Ref<RewardManager> rewards = RewardManager::instance()) rewards->CancelCurrentAnim();
   CallAfter(this, 1.5f, [this, callback = std::move(callback)] {

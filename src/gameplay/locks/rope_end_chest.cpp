@@ -110,8 +110,12 @@ void RopeEndChest::BreakRope() {
     if (box->rigidbody2D) box->rigidbody2D->setType(BodyType::Dynamic);
     box->ShrinkAndDestroy(boxShrinkDuration, boxDelay);
   }
-  if (GameManager::instance) GameManager::instance->StopAutomaticCamera();
-  // The level is won once the star's coins have landed; a room without a star is won at once.
+  if (GameManager::instance) {
+    GameManager::instance->StopAutomaticCamera();
+    GameManager::instance->DecideWin();
+  }
+  // The level is won as the chest opens, and announced once the star's coins have landed; a room without a star is
+  // announced at once.
   if (collectibleStar) {
     collectibleStar->Collect({nullptr, WinLevel});
   } else {

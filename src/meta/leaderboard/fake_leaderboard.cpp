@@ -29,6 +29,7 @@ Routine FakeLeaderboard::BeforeFirstFrame() {
   _lastScore = CumulatedScore::cumulatedScore();
   leaderboard->object()->SetActive(true);
   leaderboard->SetPlayerInfo(playerName, _playerFlag);
+  leaderboard->RankSaved().Subscribe(this, &FakeLeaderboard::CommitScore);
   co_return;
 }
 
@@ -37,8 +38,19 @@ void FakeLeaderboard::AddScore(int val) {
   CumulatedScore::Add(val);
 }
 
+void FakeLeaderboard::CommitScore(int score) {
+  const int missing = score - CumulatedScore::cumulatedScore();
+  if (missing > 0) AddScore(missing);
+}
+
 void FakeLeaderboard::ShowLeaderboard(int oldScore, int newScore, Callback<> onFinish) {
   leaderboard->Show(oldScore, newScore, std::move(onFinish));
+}
+
+void FakeLeaderboard::ClimbTo(int score) {
+  const int from = std::max(_lastScore, CumulatedScore::cumulatedScore());
+  const int to = std::max(from, score);
+  ShowLeaderboard(from, to, {this, [this, to] { CommitScore(to); }});
 }
 
 }  // namespace zeppit

@@ -34,7 +34,13 @@ class FakeLeaderboard : public Component {
   int LastScore() const { return _lastScore; }
   /// Adds to the level's score and to the cumulated one.
   void AddScore(int val);
+  /// Adds what it takes to bring the cumulated score up to `score`; nothing when it is there already.
+  void CommitScore(int score);
   void ShowLeaderboard(int oldScore, int newScore, Callback<> onFinish);
+  /// Shows the climb of this level's points, up to a cumulated score of `score`: from the level's start, or on from
+  /// where an earlier climb of the level got to, so that the row never drops. The score is stored with the rank the
+  /// climb saves, and again at the show's end, so that a level adds to it once however its shows end.
+  void ClimbTo(int score);
 
   Ref<Leaderboard> leaderboard;
 

@@ -124,6 +124,8 @@ void Leaderboard::Pause(bool pause) {
   }
 }
 
+Signal<int>& Leaderboard::RankSaved() { return _layout->RankSaved(); }
+
 void Leaderboard::OnRankUpdated() { TryPlayOneshot(); }
 
 void Leaderboard::TryPlayAudioSource() {

@@ -36,6 +36,8 @@ class Leaderboard : public Component {
   void HideAndEndLeaderboard(bool withVisibility);
   /// A climb does not start while paused. Resuming starts its sound.
   void Pause(bool pause);
+  /// The layout's: raised with the score climbed to, as each show's new rank is saved.
+  Signal<int>& RankSaved();
 
   void SetCanvasVisibility(bool isVisible);
   void SetNextButtonActive(bool isActive);

@@ -296,8 +296,7 @@ Routine LeaderboardLayout::ShowAsync(int previousScore, int newScore) {
   co_await climb;
   // A hide or a newer show has already saved this show's rank, and the rank logic may now be another show's.
   if (cancel.cancelled()) co_return;
-  _rankLogic->SaveNewRank();
-  _isAnimating = false;
+  SaveNewRank();
 }
 
 Routine LeaderboardLayout::Show(int previousScore, int newScore, std::string playerName,
@@ -323,8 +322,19 @@ void LeaderboardLayout::Hide() {
 void LeaderboardLayout::EndClimb() {
   _animationCancelSource.Cancel();
   _climb.Stop();
+  SaveNewRank();
+}
+
+void LeaderboardLayout::SaveNewRank() {
   _rankLogic->SaveNewRank();
   _isAnimating = false;
+  _rankSaved.Raise(_rankLogic->NewScore);
+}
+
+// Quitting in mid-climb keeps the rank and the score that the climb was heading for, while whoever stores the score
+// is still there to hear of it.
+void LeaderboardLayout::WhenQuitting() {
+  if (_isAnimating) EndClimb();
 }
 
 void LeaderboardLayout::WhenDestroyed() {

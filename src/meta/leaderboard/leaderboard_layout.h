@@ -154,6 +154,9 @@ class LeaderboardLayout : public Component {
   void SetUp();
   /// Raised once a climb, just before the player's row shows the new rank.
   Signal<>& RankUpdated();
+  /// Raised with the score that the player's row climbs to, whenever a show's new rank is saved: the two belong
+  /// together, and whoever keeps the score stores it then.
+  Signal<int>& RankSaved() { return _rankSaved; }
 
   RectTransform* SlotParent() const { return _slotParent; }
   const LeaderboardData* leaderboardData() const { return _leaderboardData; }
@@ -178,9 +181,11 @@ class LeaderboardLayout : public Component {
 
  private:
   void WhenCreated() override { SetUp(); }
+  void WhenQuitting() override;
   void WhenDestroyed() override;
   /// What a climb that did not finish leaves: its rank is saved, and nothing of it runs again.
   void EndClimb();
+  void SaveNewRank();
 
   Ref<RectTransform> _slotParent;
   Ref<LeaderboardData> _leaderboardData;
@@ -194,6 +199,7 @@ class LeaderboardLayout : public Component {
   std::shared_ptr<LeaderboardPlayerInfo> _playerInfo = std::make_shared<LeaderboardPlayerInfo>();
   Cancellation _animationCancelSource;
   RoutineHandle _climb;
+  Signal<int> _rankSaved;
   bool _isAnimating = false;
   bool _setUpDone = false;
   bool _pause = false;

@@ -70,6 +70,7 @@ void ButtonBackInGame::OnGameStarted(bool isStarted) {
 }
 
 void ButtonBackInGame::OnClickedButtonBackInGame() {
+  if (GameManager::LevelInPlayIsWon()) return;
   AD::OpenPlaqueByLevel(AD::AdNames::Gameout, CurrentLevel::Get(),
                         Callback<bool>(this, [this](bool) { MyIntyersitialComeBack(); }));
   Hide();
@@ -77,6 +78,7 @@ void ButtonBackInGame::OnClickedButtonBackInGame() {
 
 void ButtonBackInGame::MyIntyersitialComeBack() {
   const Ref<GameManager> game = GameManager::instance;
+  if (GameManager::LevelInPlayIsWon()) return;
   if (InSurvival()) {
     if (game) game->OnClickExitSurvivalModeButton();
     return;

@@ -91,9 +91,7 @@ void UIProgression::Init(int currentLevel, int steps) {
   currentStep = 0;
   this->steps = steps;
   if (textLevel) {
-    const int forced = hooks().forcedLevel();
-    const int shown = forced != -1 ? forced : currentLevel;
-    textLevel->setText(fmt::format("{} {}", LHLocalizationManager::Translate("LEVEL"), shown));
+    textLevel->setText(fmt::format("{} {}", LHLocalizationManager::Translate("LEVEL"), LevelPlayed(currentLevel)));
     textLevel->transform()->setLocalScale(kOne);
   }
   SetShown(textScore, false);
@@ -170,7 +168,13 @@ void UIProgression::ShowTextScore() {
   AnimateAlpha(textScore, 1.0f, 0.3f).Unscaled();
 }
 
-void UIProgression::ShowLevelNumbers(Label* current, Label* next, int level) {
+int UIProgression::LevelPlayed(int currentLevel) {
+  const int forced = hooks().forcedLevel();
+  return forced != -1 ? forced : currentLevel;
+}
+
+void UIProgression::ShowLevelNumbers(Label* current, Label* next, int currentLevel) {
+  const int level = LevelPlayed(currentLevel);
   if (current) current->setText(std::to_string(level));
   if (next) next->setText(std::to_string(level + 1));
   if (level + 1 < 100 || !next) return;

@@ -55,8 +55,10 @@ class UIProgression : public LHBehaviour {
   void WhenCreated() override;
   void WhenEnabled() override { OnGameManagerStarted(); }
   Routine BeforeFirstFrame() override;
-  /// Writes the level and the next one at the two ends, in a size that three digits fit.
-  static void ShowLevelNumbers(Label* current, Label* next, int level);
+  /// The level being played: the one chosen on the map when an earlier one is replayed, else `currentLevel`.
+  static int LevelPlayed(int currentLevel);
+  /// Writes the level played and the next one at the two ends, in a size that three digits fit.
+  static void ShowLevelNumbers(Label* current, Label* next, int currentLevel);
 
   Ref<GlobalGameObject> uiProgressionBarRoundLeftGO;
   Ref<GlobalGameObject> uiProgressionBarRoundRightGO;

@@ -11,6 +11,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "platform/math/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -91,6 +92,7 @@ void MyButton::OnclickSkinBtn() { OnclickHome(kSkinsPage); }
 void MyButton::OnclickStoreBtn() { OnclickHome(kStorePage); }
 
 void MyButton::OnclickHome(int page) {
+  if (GameManager::LevelInPlayIsWon()) return;
   ExitGameManager::noremalEnterMain = page;
   LeaveForHome();
 }

@@ -415,7 +415,9 @@ void UICollectRewardContainer::DOAnimCoinsUI() {
       LoadNextLevel();
       return;
     }
-    level->MoveStarsFromX5ToLeaderboard(CoinsEarned(), claimRvBtn ? claimRvBtn->rectTransform() : rectTransform(),
+    // The leaderboard takes what the video paid, as the wallet did.
+    level->MoveStarsFromX5ToLeaderboard(CoinsEarned() * multiplier,
+                                        claimRvBtn ? claimRvBtn->rectTransform() : rectTransform(),
                                         {this, &UICollectRewardContainer::LoadNextLevel});
     return;
   }

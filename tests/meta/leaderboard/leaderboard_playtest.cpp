@@ -27,18 +27,14 @@ class LeaderboardStage : public Component {
 
   void Win() {
     host->leaderboard->Pause(true);
-    const int last = host->LastScore();
-    host->ShowLeaderboard(last, last + coins, {this, [this] { host->AddScore(coins); }});
+    host->ClimbTo(host->LastScore() + coins);
     CallAfter(this, 1.5f, [this] { host->leaderboard->Pause(false); });
   }
 
-  /// The video's five times as much: the first show ends where it is and a second climbs from the same score.
+  /// The video's five times as much: the first show ends where it is and a second climbs on from there.
   void Multiply() {
     host->leaderboard->HideAndEndLeaderboard(false);
-    CallAfter(this, 0.1f, [this] {
-      const int last = host->LastScore();
-      host->ShowLeaderboard(last, last + 5 * coins, {this, [this] { host->AddScore(5 * coins); }});
-    });
+    CallAfter(this, 0.1f, [this] { host->ClimbTo(host->LastScore() + 5 * coins); });
     CallAfter(this, 1.6f, [this] { host->leaderboard->Pause(false); });
   }
 
@@ -99,7 +95,8 @@ TEST_F(LeaderboardSmoke, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
   EXPECT_THAT(ShownRanks(),
               ElementsAreArray({"#947", "#948", "#949", "#950", "#951", "#952", "#953", "#954", "#955", "#956"}));
   EXPECT_THAT(Texts(), Contains("300"));
-  EXPECT_EQ(CumulatedScore::cumulatedScore(), 0);
+  // The points are stored with the rank the row shows.
+  EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
   // The level's next button pays the points once, however often it is pressed.
   // Analytics hear of the show, with the ranks of the climb.
   const std::string calls = Do("calls")["calls"].dump();
@@ -159,7 +156,8 @@ TEST_F(LeaderboardPlaytest, ASecondShowAfterTheVideoClimbsOnFromTheFirstAlone) {
   EXPECT_THAT(ShownRanks(),
               ElementsAreArray({"#897", "#898", "#899", "#900", "#901", "#902", "#903", "#904", "#905", "#906"}));
   Do("click LevelNext");
-  EXPECT_EQ(CumulatedScore::cumulatedScore(), 1800);
+  // The video's points take the place of the level's: the level adds to the score once.
+  EXPECT_EQ(CumulatedScore::cumulatedScore(), 1500);
 }
 
 TEST_F(LeaderboardPlaytest, RandomPressesOfEveryButtonNeverBreakTheBoard) {

@@ -30,7 +30,9 @@ TEST_P(LeaderboardRoad, EachWinClimbsByTheCoinsOfTheLevelAndLeavingInMidClimbKee
   const int firstRank = StoredRank();
   EXPECT_LT(firstRank, 1000);
   EXPECT_THAT(Texts(), Contains("#" + std::to_string(firstRank)));
-  EXPECT_EQ(CumulatedScore::cumulatedScore(), 0);
+  // The points are stored with the rank, as the row shows them.
+  EXPECT_GT(CumulatedScore::cumulatedScore(), 0);
+  EXPECT_THAT(Texts(), Contains(std::to_string(CumulatedScore::cumulatedScore())));
   Do("until button NEXT\nclick NEXT");
   PassSkinPopup([this] { return Field("phase") != "won"; });
   Do("until phase waiting 30");

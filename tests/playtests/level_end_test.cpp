@@ -1,0 +1,318 @@
+// What a level's end decides stands: a win is not undone by the ways out still on screen while its coins land, nothing
+// pressed between a result and its screen changes it, and a win's coins are stored together with its advance.
+#include <fstream>
+
+#include "framework/game/current_level.h"
+#include "framework/game/hooks.h"
+#include "framework/startup/lh_scene_manager.h"
+#include "framework/wallet/currency_manager.h"
+#include "platform/sdk/sdk_answers.h"
+#include "support/game_process.h"
+#include "support/playtest.h"
+
+namespace zeppit {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kBoostersKnown =
+    "pref int RaveloBoosterTutoFREEZE 1\npref int RaveloBoosterTutoSHRINK 1\npref int RaveloBoosterTutoSTEEL 1";
+
+/// Reaches the start of a level from the home screen, with the booster cards already seen.
+std::string ToLevel(int level) {
+  return fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\n{}\nuntil phase home 20\nadvance", level,
+                     kBoostersKnown);
+}
+
+int Wallet() { return CurrencyManager::Instance()->CurrentCoins(); }
+
+class LevelEnd : public Playtest {
+ protected:
+  /// The SDK calls heard so far, as name and arguments, without the ad questions and the custom events. The SDK keeps
+  /// only its latest calls, and the custom events come many a second, so every wait here listens as it goes.
+  const std::vector<std::string>& Heard() {
+    for (const platform::SdkJournal::Call& call : platform::SdkJournal::Take()) {
+      if (call.name != "IsAdBeOpenInLevel" && call.name != "TrackCustomEvent")
+        heard_.push_back(call.name + call.args.dump());
+    }
+    return heard_;
+  }
+  /// The charges of the three boosters.
+  std::vector<int> Charges() {
+    std::vector<int> charges;
+    for (const char* booster : {"FREEZE", "SHRINK", "STEEL"}) {
+      charges.push_back(Field("prefs")["int"].value(fmt::format("RaveloBoosterCount{}", booster), -1));
+    }
+    return charges;
+  }
+  int TimesHeard(const std::string& call) { return static_cast<int>(std::ranges::count(Heard(), call)); }
+  void Pass(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+      Do("wait 0.25");
+      Heard();
+    }
+  }
+  bool Shows(std::string_view button) {
+    for (const nlohmann::json& shown : Field("buttons")) {
+      if (shown["name"] == button) return true;
+    }
+    return false;
+  }
+  /// Once a won level has been announced and its box has counted out the coins: the coins that it shows.
+  int CoinsOnTheBox(int nextLevel) {
+    EXPECT_TRUE(driver().WaitUntil(
+        [&] {
+          Heard();
+          return CurrentLevel::Get() == nextLevel;
+        },
+        12))
+        << "the win never came";
+    Pass(2.5);
+    return hooks().coinsEarned().value_or(0);
+  }
+
+ private:
+  std::vector<std::string> heard_;
+};
+
+// A level won with the booster cards seen leaves the home, store and skins shortcuts on screen while its coins land.
+struct WayOut {
+  const char* name;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+struct LevelEndWayOut : LevelEnd, testing::WithParamInterface<WayOut> {};
+
+TEST_P(LevelEndWayOut, PressedWhileTheWinsCoinsLandLeavesTheLevelWon) {
+  Do(ToLevel(12));
+  Do("win");
+  Pass(0.5);
+  ASSERT_TRUE(Shows(GetParam().name));
+  Do(fmt::format("click {}", GetParam().name));
+  const int shown = CoinsOnTheBox(13);
+  EXPECT_EQ(Field("scene"), kGameScene) << "the level was left";
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(Wallet(), shown) << "the coins of the win are not all in the wallet";
+  EXPECT_THAT(Heard(), Contains(R"(FinishLevel["12",""])"));
+  EXPECT_THAT(Heard(), Not(Contains(R"(FailLevel["12",""])")));
+  EXPECT_THAT(Heard(), Not(Contains(R"(OnGameFinished[false,12.0,"00012"])")));
+  Do("advance");
+  EXPECT_EQ(CurrentLevel::Get(), 13);
+  EXPECT_EQ(Wallet(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelEndWayOut, testing::Values(WayOut{"Home"}, WayOut{"Store"}, WayOut{"Skins"}));
+
+/// The level and the wallet that a restart finds.
+struct Stored {
+  int level;
+  int coins;
+};
+
+/// Plays level 6 from fresh saves until its win is decided, lets `seconds` pass, quits as a player does and starts
+/// again. Gives the wallet at the win and what the restart found.
+std::pair<int, Stored> WinLevelSixAndQuit(double seconds) {
+  const platform::TemporaryFolder saves;
+  int atTheWin = -1;
+  {
+    GameProcess game({"--data-dir", saves.path()});
+    game.Do(ToLevel(6));
+    atTheWin = game.Do("win\nstate")["coins"];
+    game.Do(fmt::format("wait {}", seconds));
+    EXPECT_EQ(game.Finish(), 0) << game.log();
+  }
+  GameProcess again({"--data-dir", saves.path()});
+  const nlohmann::json state = again.Do("until phase home 20\nstate");
+  EXPECT_EQ(again.Finish(), 0) << again.log();
+  return {atTheWin, {state["level"], state["coins"]}};
+}
+
+struct LevelEndQuit : testing::TestWithParam<double> {};
+
+TEST_P(LevelEndQuit, FindsTheWinWithItsCoinsOrNeither) {
+  const auto [atTheWin, found] = WinLevelSixAndQuit(GetParam());
+  if (found.level == 6) {
+    EXPECT_EQ(found.coins, atTheWin) << "the coins of a win were kept without it";
+  } else {
+    EXPECT_EQ(found.level, 7);
+    const auto [unused, whole] = WinLevelSixAndQuit(4);
+    EXPECT_EQ(whole.level, 7);
+    EXPECT_EQ(found.coins, whole.coins) << "a win was kept without all its coins";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelEndQuit, testing::Values(0.5, 1.0, 1.5, 2.5),
+                         [](const testing::TestParamInfo<double>& info) {
+                           return fmt::format("After{}Tenths", static_cast<int>(info.param * 10));
+                         });
+
+/// How a result is reached, and what it leaves once its screen has been passed.
+enum class Outcome { Won, Lost, Revived, Skipped };
+
+/// A result: the level, what is set before it, and what decides it, ending on the moment that it is decided.
+struct Result {
+  const char* name;
+  int level;
+  const char* setUp;
+  const char* decide;
+  Outcome outcome;
+};
+
+/// A control the player may press meanwhile: the button it needs on screen (none for the keys), the press, and the
+/// button that closes again what it opened, when that is still up a moment later.
+struct Control {
+  const char* name;
+  const char* button;
+  const char* press;
+  const char* close = nullptr;
+};
+
+void PrintTo(const std::tuple<Result, Control>& row, std::ostream* out) {
+  *out << std::get<0>(row).name << "_" << std::get<1>(row).name;
+}
+
+struct LevelEndSweep : LevelEnd, testing::WithParamInterface<std::tuple<Result, Control>> {
+  LevelEndSweep() { options.dataFolder = saves.path(); }
+
+  /// The level and the wallet in the saves on disk.
+  Stored OnDisk() const {
+    std::ifstream file(saves.path() / "preferences.json");
+    const nlohmann::json stored = nlohmann::json::parse(file, nullptr, false);
+    if (stored.is_discarded()) return {-1, -1};
+    const nlohmann::json& ints = stored["int"];
+    return {ints.value("GlobalPlayerPrefsInt_CURRENT_LEVEL", 1), ints.value(CurrencyManager::MONEY_PREF, 0)};
+  }
+  platform::TemporaryFolder saves;
+};
+
+TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
+  const auto& [result, control] = GetParam();
+  const int level = result.level;
+  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\n{}\n{}\nadvance", level, kBoostersKnown,
+                 result.setUp));
+  Do(result.decide);
+  // A revive and a skip are decided as their video ends; a press while it plays is a refusal of it.
+  if (result.outcome == Outcome::Revived || result.outcome == Outcome::Skipped) {
+    ASSERT_TRUE(driver().WaitUntil([&] { return !Shows("CloseAd"); }, 10));
+  }
+  const int atTheResult = Wallet();
+  const Stored beforeTheResult = OnDisk();
+  const std::vector<int> chargesAtTheResult = Charges();
+  const auto onItsScreen = [&] {
+    switch (result.outcome) {
+      case Outcome::Won:
+        return Shows("Next") || Shows("ClaimVideo");
+      case Outcome::Lost:
+        return Shows("Retry") || Shows("Close");
+      case Outcome::Revived:
+        return Field("phase") == "playing";
+      case Outcome::Skipped:
+        return Field("phase") == "waiting";
+    }
+    return true;
+  };
+  // Whatever is on screen, pressed again and again until the result has had its screen; the keys at least once, as
+  // the result comes.
+  std::vector<Stored> saved;
+  for (int moment = 0;
+       moment < 32 && Field("scene") == kGameScene && (!onItsScreen() || (moment == 0 && !control.button)); ++moment) {
+    if (!control.button || Shows(control.button)) {
+      Do(control.press);
+      Pass(0.25);
+      if (control.close && Shows(control.close)) Do(fmt::format("click {}", control.close));
+      saved.push_back(OnDisk());
+    }
+    Pass(0.25);
+  }
+  EXPECT_EQ(Field("scene"), kGameScene) << "the level was left";
+  const std::string finished = fmt::format(R"(FinishLevel["{}",""])", level);
+  const std::string failed = fmt::format(R"(FailLevel["{}",""])", level);
+  switch (result.outcome) {
+    case Outcome::Won: {
+      const int shown = CoinsOnTheBox(level + 1);
+      EXPECT_EQ(Wallet(), shown) << "the coins of the win are not all in the wallet";
+      EXPECT_EQ(TimesHeard(finished), 1);
+      EXPECT_EQ(TimesHeard(failed), 0);
+      EXPECT_EQ(Charges(), chargesAtTheResult) << "a booster was spent on a won level";
+      // A save in the middle holds the win with its coins, or neither.
+      for (const Stored& disk : saved) {
+        if (disk.level == beforeTheResult.level && disk.coins == beforeTheResult.coins) continue;
+        if (disk.level == level + 1) {
+          EXPECT_EQ(disk.coins, shown) << "a win was saved without all its coins";
+        } else {
+          EXPECT_EQ(disk.level, level);
+          EXPECT_EQ(disk.coins, atTheResult) << "the coins of a win were saved without it";
+        }
+      }
+      Do("advance");
+      EXPECT_EQ(CurrentLevel::Get(), level + 1);
+      break;
+    }
+    case Outcome::Lost:
+      Do("advance");
+      EXPECT_EQ(CurrentLevel::Get(), level);
+      EXPECT_EQ(TimesHeard(failed), 1);
+      break;
+    case Outcome::Revived:
+      Do("until phase playing 10");
+      EXPECT_GT(Field("moves").get<int>(), 0);
+      EXPECT_EQ(TimesHeard(failed), 1) << "the revived level was counted lost again";
+      EXPECT_EQ(CurrentLevel::Get(), level);
+      Do("win");
+      CoinsOnTheBox(level + 1);
+      EXPECT_EQ(TimesHeard(finished), 1);
+      break;
+    case Outcome::Skipped: {
+      Do("until phase waiting 10");
+      EXPECT_EQ(CurrentLevel::Get(), level + 1);
+      EXPECT_EQ(TimesHeard(fmt::format(R"(FailLevel["{}",""])", level + 1)), 0) << "the next level was counted lost";
+      EXPECT_EQ(Wallet(), atTheResult);
+      break;
+    }
+  }
+  if (saved.empty()) GTEST_SKIP() << control.name << " is not on screen here";
+}
+
+constexpr const char* kPressOn = "until button {0} 6\nwait 0.5\nclick {0}";
+constexpr const char* kPachinkoRoom = R"(sdk '{"publisher": {"records": {"ABTestList": {"END_PACHINKO": true}}}}')"
+                                      "\npref int ZOOM_CHEST_OPEN 1";
+constexpr const char* kPadlockOffer =
+    R"(sdk '{"publisher": {"records": {"ABTestList": {"RV_SKIP_ON_PADLOCK": true}}}}')";
+
+std::string PressOn(std::string_view button) { return fmt::format(kPressOn, button); }
+
+const std::string kRevive = "lose\n" + PressOn("Revive");
+const std::string kSkip = "lose\n" + PressOn("Close") + "\n" + PressOn("Retry") + "\nadvance\nlose\n" +
+                          PressOn("Close") + "\n" + PressOn("Skip");
+// Small balloons wear the lock down until the moves run low and the offer to break it shows.
+const std::string kLockSkip = "click Play\nwait 1\n" + [] {
+  std::string holds;
+  for (int i = 0; i < 8; ++i) holds += "hold 0.5 0.7 0.15\nwait 1.5\n";
+  return holds;
+}() + PressOn("Button") + "\nuntil phase won 10";
+
+INSTANTIATE_TEST_SUITE_P(
+    , LevelEndSweep,
+    testing::Combine(testing::Values(Result{"WinFirst", 1, "", "win", Outcome::Won},
+                                     Result{"WinSixth", 6, "", "win", Outcome::Won},
+                                     Result{"WinTwelfth", 12, "", "win", Outcome::Won},
+                                     Result{"WinChestRoom", 2, "", "win", Outcome::Won},
+                                     Result{"WinPachinkoRoom", 3, kPachinkoRoom, "win", Outcome::Won},
+                                     Result{"LockSkip", 1, kPadlockOffer, kLockSkip.c_str(), Outcome::Won},
+                                     Result{"Loss", 6, "", "lose", Outcome::Lost},
+                                     Result{"Revive", 6, "", kRevive.c_str(), Outcome::Revived},
+                                     Result{"Skip", 6, "", kSkip.c_str(), Outcome::Skipped}),
+                     testing::Values(Control{"Home", "Home", "click Home"}, Control{"Store", "Store", "click Store"},
+                                     Control{"Skins", "Skins", "click Skins"}, Control{"Gift", "Gift", "click Gift"},
+                                     Control{"Settings", "Settings", "click Settings", "Close"},
+                                     Control{"Booster", "FreezeButton", "click FreezeButton"},
+                                     Control{"BackKey", nullptr, "back", "Cancel"},
+                                     Control{"Pause", nullptr, "pause\nwait 1\nresume"})),
+    [](const testing::TestParamInfo<std::tuple<Result, Control>>& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+}  // namespace
+}  // namespace zeppit
