@@ -1,6 +1,7 @@
 // The level and its end screens under each A/B flag that adds, moves or dims something there, beside the flags the
 // game ships with: at the start, in play and at the end, no two controls lie over each other, and nothing dims the
 // level while it is played.
+#include "framework/values/global_values.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/control.h"
@@ -120,6 +121,8 @@ struct FlagCase {
   /// How many times it is played down to a few moves and lost, each after a retry; none: won.
   int losses = 0;
   Language language = Language::English;
+  /// A flag that no record switches, turned on as a build of the game would in its asset.
+  std::string_view authored = {};
 };
 
 void PrintTo(const FlagCase& flags, std::ostream* out) { *out << flags.name; }
@@ -132,7 +135,9 @@ class FlagLayouts : public Playtest {
   }
 
   /// Opens the level under these flags, and waits for it to be ready for its first tap.
-  void Launch(std::string_view record, int level) {
+  void Launch(std::string_view record, int level, std::string_view authored = {}) {
+    driver();
+    if (!authored.empty()) LoadAsset<GlobalBool>(fmt::format("flags/{}", authored))->value = true;
     Do(fmt::format(R"(sdk '{{"publisher": {{"records": {{"ABTestList": {{{}}}}}}}}}')", record));
     Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nadvance\nwait 1.5", level));
   }
@@ -190,7 +195,7 @@ class EachFlag : public FlagLayouts, public testing::WithParamInterface<FlagCase
 
 TEST_P(EachFlag, NoControlLiesOverAnotherAndNothingDimsThePlay) {
   const FlagCase& flags = GetParam();
-  Launch(flags.record, flags.level);
+  Launch(flags.record, flags.level, flags.authored);
   Check("start", Field("phase") == "playing");
   Do("hold 0.5 0.7 0.15\nwait 1.5");
   Check("play", true);
@@ -214,8 +219,8 @@ TEST_P(EachFlag, NoControlLiesOverAnotherAndNothingDimsThePlay) {
 
 // The shipped flags are SAGA_MAP, BOOSTER_UI, DAILY_REWARD and CAMERA_UNZOOMED over the built-in record. Beside them,
 // each flag that changes what lies on the level or its end screens when turned on, or when one that is on is turned
-// off; those that only change rules, sounds, colours, timings or what lies round the levels are left to tests of their
-// own.
+// off, and STARS, which no record switches; those that only change rules, sounds, colours, timings, ads, the camera's
+// path or what lies round the levels are left to tests of their own.
 INSTANTIATE_TEST_SUITE_P(
     Flags, EachFlag,
     testing::Values(
@@ -228,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"EasierOnboardingFrench", R"("EASIER_ONBOARDING": true)", 1, 0, Language::French},
         FlagCase{"EasierOnboardingLater", R"("EASIER_ONBOARDING": true)", 12},
         FlagCase{"FreezeVideo", R"("FREEZE_RV": true)", 12, 1},
+        FlagCase{"SkipOnPadlockBesideFreezeVideo", R"("RV_SKIP_ON_PADLOCK": true, "FREEZE_RV": true)", 12, 1},
         FlagCase{"SurvivalMode", R"("SURVIVAL_MODE": true)", 12, 1},
         FlagCase{"Collectibles", R"("COLLECTIBLE": true)", 12}, FlagCase{"Backgrounds", R"("BACKGROUNDS": true)", 12},
         FlagCase{"Inversion", R"("INVERSION": true)", 12}, FlagCase{"EndPachinko", R"("END_PACHINKO": true)", 12},
@@ -235,12 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"InfiniteTransitions", R"("TRANSITIONS_INFINITE": true)", 12},
         FlagCase{"ReplayPerSection", R"("REPLAY_PER_SUBSECTION": true)", 12, 1},
         FlagCase{"NoIncremental", R"("INCREMENTAL": false)", 12},
+        FlagCase{"NoIncrementalFrench", R"("INCREMENTAL": false)", 12, 0, Language::French},
         FlagCase{"NoLeaderboard", R"("LEADERBOARD": false)", 12},
         FlagCase{"NoRevivePopup", R"("REVIVE_POPUP": false)", 12, 1},
         FlagCase{"NoTransitions", R"("TRANSITIONS": false)", 12},
         FlagCase{"NoBoosters", R"("BOOSTER_UI": false)", 12, 1}, FlagCase{"NoSkinShop", R"("SKIN_SHOP": false)", 12},
         FlagCase{"NoEndChest", R"("END_CHEST": false)", 12}, FlagCase{"NoSagaMap", R"("SAGA_MAP": false)", 12},
-        FlagCase{"CameraZoomed", R"("CAMERA_UNZOOMED": false)", 12}),
+        FlagCase{"CameraZoomed", R"("CAMERA_UNZOOMED": false)", 12},
+        FlagCase{"Stars", "", 12, 0, Language::English, "STARS"},
+        FlagCase{"StarsLost", "", 12, 1, Language::French, "STARS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
