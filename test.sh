@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs what is missing, checks the formatting, builds with warnings as errors and runs every test. Then it runs the
-# platform's tests and a slice of the playtests again under the address and undefined-behaviour sanitizers.
+# platform's tests and a slice of the playtests again under the address and undefined-behaviour sanitizers, and fuzzes
+# the curve and mesh builders under them for a minute.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -28,5 +29,12 @@ echo "== Under the sanitizers"
 tools/build.sh sanitize
 # A playtest joins the slice by having "Smoke" in its name; the damaged-file playtests run here too.
 run_tests sanitize --tests-regex "(^|/)($(suites_in tests/platform tests/app))\.|Smoke|(^|/)Damaged"
+
+echo "== Fuzzing the curve and mesh builders"
+# Only the layers below the game are built for it. A finding leaves its input in build/fuzz/ and fails the run.
+tools/build.sh fuzz zeppit-fuzz-geometry
+mkdir -p build/fuzz/corpus-geometry
+(cd build/fuzz && ./zeppit-fuzz-geometry -max_total_time=60 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -dict=../../fuzz/geometry.dict \
+  -fork="$(nproc)" -print_final_stats=0 corpus-geometry ../../fuzz/corpus/geometry)
 
 echo "All passed."

@@ -204,6 +204,23 @@ TEST_F(EveryLanguage, TranslatesEveryTermShown) {
   Localization::setLanguage(Language::English);
 }
 
+// A text that content gives as `text`, or that code sets whole, is shown as it is written: where the tables say it
+// otherwise in a language, it is a term given in the wrong place, and that language's players read it untranslated.
+TEST_F(EveryLanguage, ShowsNoTermAsAPlainText) {
+  std::set<std::string> texts = InShippedContent("text");
+  for (const std::string& text : QuotedInSources(R"re(setText\("((?:[^"\\]|\\.)+)"\))re")) texts.insert(text);
+  ASSERT_GT(texts.size(), 20u) << "the scan of texts found too few to be looking in the right places";
+  for (const Language language : kTranslated) {
+    Localization::setLanguage(language);
+    for (const std::string& text : texts) {
+      const std::optional<std::string> said = Localization::Find(text);
+      EXPECT_FALSE(said && *said != text)
+          << "\"" << text << "\" is shown as written, where " << LanguageName(language) << " says \"" << *said << '"';
+    }
+  }
+  Localization::setLanguage(Language::English);
+}
+
 TEST_F(EveryLanguage, HasEachOfItsCharactersInAShippedFont) {
   std::set<std::string> texts = TermsInShippedContent();
   texts.merge(TermsGivenToTemplates());

@@ -85,6 +85,15 @@ const Screen kScreens[] = {
     {"Revive", {kLevel, kLost}},
     {"GameOver", {kLevel, kLost, "wait 7"}},
     {"GameOverSkip", {kLevel, kLost, "wait 7\nclick Retry\nuntil phase waiting 10\nwait 1", kLost, "wait 7"}},
+    // Survival offered, with its NEW badge, on the game-over panel of the level where it opens.
+    {"GameOverSurvival",
+     {R"(sdk '{"publisher": {"records": {"ABTestList": {"SURVIVAL_MODE": true, "SURVIVAL_MODE_LEVEL": 2}}}}')", kLevel,
+      kLost, "wait 7"}},
+    // Every upgrade bought to the top: the rows wear their MAX badge.
+    {"UpgradesAtTop",
+     {"pref int RaveloIncrementalLevelMOVES 12\npref int RaveloIncrementalLevelEARNINGS 12\n"
+      "pref int RaveloIncrementalLevelSPEED 12",
+      kLaterLevel}},
 };
 
 struct LabelCase {
@@ -134,10 +143,13 @@ bool SomethingShownIn(const Transform& within, const Text& label, const Rect& st
   return false;
 }
 
-/// The simulated players of the leaderboard have names of their own, in the script of their country.
+/// A name on the leaderboard is no text to translate: the simulated players' names come from the edition's nickname
+/// tables, and the player's own row reads "你" until they name themselves, in every language.
 bool IsAPlayersName(const Text& text) {
-  for (Ref<Transform> up = text.transform()->parent(); up; up = up->parent()) {
-    if (up->object()->GetComponent<LeaderboardPlayerSlot>()) return text.object()->name() == "Name";
+  const Ref<Transform> parent = text.transform()->parent();
+  for (Ref<Transform> up = parent; up; up = up->parent()) {
+    if (up->object()->GetComponent<LeaderboardPlayerSlot>())
+      return text.object()->name() == "Name" || (parent && parent->object()->name() == "You");
   }
   return false;
 }
@@ -320,6 +332,63 @@ TEST_F(FreeCoins, SayFreeInTheMiddleOfTheirButtonAndNearlyAsLargeInEveryLanguage
   }
   Localization::setLanguage(Language::English);
 }
+
+}  // namespace
+}  // namespace zeppit
+
+namespace zeppit {
+namespace {
+
+struct UnlockCase {
+  int level;
+  std::string_view description;
+  Language language;
+};
+
+void PrintTo(const UnlockCase& shown, std::ostream* out) {
+  *out << "level " << shown.level << " " << LanguageCode(shown.language);
+}
+
+class BoosterUnlock : public testing::WithParamInterface<UnlockCase>, public Playtest {
+ protected:
+  BoosterUnlock() {
+    options.size = glm::ivec2{540, 960};
+    options.language = GetParam().language;
+  }
+};
+
+// The booster that a level unlocks is described by its asset, whose words the popup shows in the player's language.
+TEST_P(BoosterUnlock, DescribesTheBoosterInThePlayersLanguage) {
+  const UnlockCase& shown = GetParam();
+  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}", shown.level));
+  if (shown.level > 3) Do("until scene 4 20\nwait 2\nclick Play");
+  Do("until phase waiting 20\nwait 2");
+  const Ref<SceneObject> desc = FindObject("BoosterUnlock/Root/Panel/Desc");
+  ASSERT_TRUE(desc && desc->activeInHierarchy()) << "the popup is not up";
+  const std::string text = desc->GetComponent<Text>()->text();
+  const std::optional<std::string> translated = Localization::Find(shown.description);
+  ASSERT_TRUE(translated) << "the tables have no text for \"" << shown.description << '"';
+  EXPECT_EQ(text, *translated);
+  EXPECT_NE(text, shown.description);
+}
+
+std::vector<UnlockCase> EveryUnlock() {
+  constexpr std::pair<int, std::string_view> kUnlocks[] = {
+      {3, "Stops every enemy until your next balloon flies."},
+      {5, "Halves every balloon in play, to make room."},
+      {7, "Your next balloon is made of steel: enemies cannot pop it."},
+  };
+  std::vector<UnlockCase> cases;
+  for (const auto& [level, description] : kUnlocks) {
+    for (const Language language : {Language::French, Language::Japanese, Language::Korean, Language::Chinese})
+      cases.push_back({level, description, language});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterUnlock, testing::ValuesIn(EveryUnlock()), [](const auto& info) {
+  return fmt::format("Level{}_{}", info.param.level, LanguageCode(info.param.language));
+});
 
 }  // namespace
 }  // namespace zeppit

@@ -1,11 +1,20 @@
 #include "geometry/bending/bezier_mesh_bender.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "platform/physics/physics_3d.h"
 #include "platform/render/renderer.h"
 
 namespace zeppit {
 
 REGISTER_TYPE(BezierMeshBender);
+[[maybe_unused]] static const bool kCheckedBezierMeshBender =
+    platform::CheckWritten<BezierMeshBender>([](const BezierMeshBender& bender) {
+      GeometryLimits::CheckNumbersOf(bender);
+      for (const LateralVector& interval : bender.intervals) GeometryLimits::CheckNumbersOf(interval);
+      GeometryLimits::CheckNumber(static_cast<float>(bender.nTimes), "nTimes", 1000.0f);
+    });
 
 void BezierMeshBender::Describe(Type<BezierMeshBender>& type) {
   type.Field("bezierCurve", &BezierMeshBender::bezierCurve)

@@ -4,8 +4,10 @@
 #include <numeric>
 
 #include "geometry/curves/bezier_node.h"
+#include "geometry/curves/content_limits.h"
 #include "geometry/curves/curve_sketch.h"
 #include "geometry/curves/gizmos.h"
+#include "platform/content/checks.h"
 #include "platform/math/text.h"
 #include "platform/render/effects/ribbons.h"
 #include "platform/render/renderer.h"
@@ -36,6 +38,7 @@ float Measure(std::vector<Bezier>& segments) {
 }  // namespace
 
 REGISTER_TYPE(BezierCurve);
+[[maybe_unused]] static const bool kChecked = platform::CheckWritten<BezierCurve>(&BezierCurve::CheckContent);
 
 void BezierCurve::Describe(Type<BezierCurve>& type) {
   type.Shorthand<CurveSketch>("path", [](BezierCurve& curve, const CurveSketch& path) { curve.SetSketch(path, false); })
@@ -112,16 +115,52 @@ void BezierCurve::LinkNodesIntoSegments() {
   bezierPosList.clear();
 }
 
-void BezierCurve::ParseSpacingPattern() {
+std::vector<float> BezierCurve::SpacingEntries(const std::function<void(const std::string&)>& unreadable) const {
   std::vector<float> sizes;
   for (const std::string& entry : Split(segmentsSizes, ',')) {
     if (IsBlank(entry)) continue;
     const std::optional<float> size = ParseFloat(entry);
-    if (!size) Log::Error("{}: the spacing \"{}\" is not a number, and is left out.", object()->path(), entry);
+    if (!size) unreadable(entry);
     if (size) sizes.push_back(*size);
   }
-  currentSegmentsSizes = UsablePattern(std::move(sizes));
+  return sizes;
+}
+
+void BezierCurve::ParseSpacingPattern() {
+  currentSegmentsSizes = UsablePattern(SpacingEntries([&](const std::string& entry) {
+    Log::Error("{}: the spacing \"{}\" is not a number, and is left out.", object()->path(), entry);
+  }));
   totalSegmentsLengths = std::accumulate(currentSegmentsSizes.begin(), currentSegmentsSizes.end(), 0.0f);
+}
+
+void BezierCurve::CheckContent() const {
+  using namespace GeometryLimits;
+  // The points first, since a handle that a sketch works out from them would only echo them.
+  for (size_t i = 0; i < bezierNodesInfo.size(); ++i) {
+    if (!bezierNodesInfo[i]) throw std::invalid_argument(fmt::format("node {} of the curve is empty", i + 1));
+    CheckPoint(bezierNodesInfo[i]->localPosition, fmt::format("node {} of the curve", i + 1));
+  }
+  for (size_t i = 0; i < bezierNodesInfo.size(); ++i) {
+    const BezierNodeInfo& node = *bezierNodesInfo[i];
+    CheckPoint(node.startControlPointLocalPos, fmt::format("the handle out of node {}", i + 1));
+    CheckPoint(node.endControlPointLocalPos, fmt::format("the handle into node {}", i + 1));
+    CheckPoint(node.newRotation, fmt::format("the rotation of node {}", i + 1));
+    CheckPoint(node.scaleNode, fmt::format("the scale of node {}", i + 1));
+    CheckNumber(node.roll, fmt::format("the roll of node {}", i + 1));
+    CheckNumber(node.autoSmoothCurvature, fmt::format("the handle share of node {}", i + 1), 100.0f);
+  }
+  // After the nodes, whose length a built curve shows in `totalCurveLength`.
+  CheckNumbersOf(*this);
+  const std::vector<float> sizes = SpacingEntries([](const std::string&) {});
+  for (float size : sizes) CheckNumber(size, "a spacing of segmentsSizes");
+  const std::vector<float> pattern = UsablePattern(sizes);
+  // The control polygon is never shorter than the curve; stretching shortens a step by a third at most.
+  double polygon = 0.0;
+  for (const Bezier& segment : SegmentsBetween(bezierNodesInfo, loop)) {
+    polygon += Length(segment.p1 - segment.p0) + Length(segment.p2 - segment.p1) + Length(segment.p3 - segment.p2);
+  }
+  const float finest = *std::ranges::min_element(pattern) * (doStretch ? 2.0f / 3.0f : 1.0f);
+  CheckCount(polygon, finest, "sampling the curve");
 }
 
 std::vector<float> BezierCurve::UsablePattern(std::vector<float> sizes) {
@@ -188,7 +227,7 @@ void BezierCurve::SpawnPrefabs() {
   for (const float size : prefabSizeList) lengthOfRound += size + shiftPosition.z;
 
   float distance = 0.0f;
-  for (size_t laid = 0; distance < totalCurveLength; ++laid) {
+  for (size_t laid = 0; distance < totalCurveLength && laid < GeometryLimits::kMostObjects; ++laid) {
     const size_t index = laid % spawnPrefabList.size();
     const bool roundLeadsNowhere = laid > 0 && index == 0 && !(distance + lengthOfRound > distance);
     distance += laid == 0 ? prefabSizeList[index] / 2.0f : prefabSizeList[index] + shiftPosition.z;

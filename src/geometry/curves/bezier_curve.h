@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,9 @@ class BezierCurve : public Component {
   void SetSketch(const CurveSketch& sketch, bool closed);
   void ForcePositionsIn2D();
   void DestroyBezierNodes();
+  /// Refuses, as content is read, node records and spacings that no pass could sample: points beyond the limits of
+  /// `GeometryLimits`, numbers that are not finite, and more samples than a curve may have.
+  void CheckContent() const;
 
   // Queries. Distances are local arc lengths, held to the curve's ends; fewer than two nodes give null.
 
@@ -200,6 +204,8 @@ class BezierCurve : public Component {
   /// The cached samples take the current matrices, and those of `bezierPosList` their world fields anew.
   void PlaceSamples();
   void ParseSpacingPattern();
+  /// The numbers of `segmentsSizes`, each reported to `unreadable` when it is not one.
+  std::vector<float> SpacingEntries(const std::function<void(const std::string&)>& unreadable) const;
   /// Without the spacings that are too fine to sample; never empty.
   static std::vector<float> UsablePattern(std::vector<float> sizes);
   void MeasurePrefabs(const Transform& parent);

@@ -1,5 +1,6 @@
 // The sampling pass: it pays for arc lengths and frames once, so that the queries only have to blend.
 #include "geometry/curves/bezier_curve.h"
+#include "geometry/curves/content_limits.h"
 
 namespace zeppit {
 namespace {
@@ -65,7 +66,9 @@ class BezierCurve::Sampler {
     while (currentDistance < length && !landsOnEnd()) {
       whole.push_back(AddNext(FindTValue(currentDistance, segment()), currentDistance, *segment().points.back()));
       ++stepsTaken;
-      currentDistance += step();
+      // Past the limit of samples, or where single precision adds no more to the distance, the end sample follows.
+      const float next = currentDistance + step();
+      currentDistance = std::ssize(whole) < GeometryLimits::kMost && next > currentDistance ? next : length;
     }
 
     AddEnd();

@@ -1,8 +1,13 @@
 #include "geometry/curves/prefab_along_curve.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 namespace zeppit {
 
 REGISTER_TYPE(PrefabAlongCurve);
+[[maybe_unused]] static const bool kCheckedPrefabAlongCurve =
+    platform::CheckWritten<PrefabAlongCurve>(&GeometryLimits::CheckNumbersOf<PrefabAlongCurve>);
 
 void PrefabAlongCurve::Describe(Type<PrefabAlongCurve>& type) {
   type.Field("bezierCurve", &PrefabAlongCurve::bezierCurve)

@@ -1,5 +1,8 @@
 #include "geometry/extrusion/polygon_extrusion.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include <map>
 
 #include "geometry/puffy/smooth_polygon_extrusion.h"
@@ -38,6 +41,8 @@ constexpr int kPrism[] = {0, 1, 2, 1, 4, 5, 1, 5, 2, 0, 3, 4, 0, 4, 1, 2, 5, 3, 
 }  // namespace
 
 REGISTER_TYPE(PolygonExtrusion);
+[[maybe_unused]] static const bool kCheckedPolygonExtrusion =
+    platform::CheckWritten<PolygonExtrusion>(&GeometryLimits::CheckNumbersOf<PolygonExtrusion>);
 REGISTER_TYPE(PolygonExtrusionClone);
 
 void PolygonExtrusion::Describe(Type<PolygonExtrusion>& type) {
@@ -182,6 +187,19 @@ void MapPlanarUv(Mesh& mesh) {
   mesh.setUv(std::move(uv));
 }
 
+/// Every how many-th placement a sweep of that cap keeps, so that its solid stays within the vertices a level can draw;
+/// the first and the last are always kept.
+static std::vector<Matrix4> Thinned(std::vector<Matrix4> placements, const Mesh& cap) {
+  const size_t rings = placements.size();
+  const auto most = static_cast<size_t>(GeometryLimits::kMost) * 100 / std::max<size_t>(cap.vertices().size(), 1);
+  if (rings <= std::max<size_t>(most, 2)) return placements;
+  const size_t stride = (rings + most - 1) / std::max<size_t>(most, 1);
+  std::vector<Matrix4> kept;
+  for (size_t i = 0; i < rings - 1; i += stride) kept.push_back(placements[i]);
+  kept.push_back(placements.back());
+  return kept;
+}
+
 std::vector<Matrix4> PolygonExtrusion::SweepPlacements() {
   const Matrix4 toLocal = transform()->worldToLocal();
   const Vector3 at = transform()->position();
@@ -243,7 +261,7 @@ void PolygonExtrusion::CreateMesh() {
         placed.setLocalPosition(placed.localPosition() + kForward * shiftExtrusion);
       }
     } else {
-      const std::vector<Matrix4> placements = SweepPlacements();
+      const std::vector<Matrix4> placements = Thinned(SweepPlacements(), *cap);
       auto solid = std::make_shared<Mesh>(Polygons::Sweep(*cap, placements));
       solid->RecalculateNormals(meshSmoothingAngle);
       newMeshFilter->setSharedMesh(solid);
@@ -443,7 +461,7 @@ std::shared_ptr<Mesh> PolygonExtrusion::CreateMeshCollider() {
   const std::shared_ptr<Mesh> flat = CreateMesh(*this, doubleSided);
   if (!flat) return nullptr;
   MapPlanarUv(*flat);
-  auto solid = std::make_shared<Mesh>(Polygons::Sweep(*flat, SweepPlacements()));
+  auto solid = std::make_shared<Mesh>(Polygons::Sweep(*flat, Thinned(SweepPlacements(), *flat)));
   solid->RecalculateNormals(meshSmoothingAngle);
   return solid;
 }

@@ -84,7 +84,10 @@ Mesh GenerateInflatedMesh(platform::Triangulation triangulation, const TriangleQ
     for (size_t i = 0; i < flat.size(); ++i) {
       if (triangulation.labels()[i] == 1) continue;
       float d = sdPolygon(contour, flat[i]);
-      for (const auto& hole : holes) d = std::min(d, sdPolygon(hole, flat[i]));
+      for (const auto& hole : holes) {
+        // One with no area, an empty one above all, is no hole: its distance would be 0 everywhere.
+        if (hole.size() >= 3) d = std::min(d, sdPolygon(hole, flat[i]));
+      }
       vertices[i].z = d;
       maxD = std::max(maxD, d);
     }

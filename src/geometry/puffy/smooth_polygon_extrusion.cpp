@@ -1,5 +1,8 @@
 #include "geometry/puffy/smooth_polygon_extrusion.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "platform/polygon/polygon_tools.h"
 #include "platform/render/renderer.h"
 
@@ -27,10 +30,22 @@ std::vector<Vector2> Subdivide(const std::vector<Vector2>& points, float length)
   for (size_t i = 0; i < points.size(); ++i) {
     const Vector2 &from = points[i], &to = points[(i + 1) % points.size()];
     divided.push_back(from);
-    const int pieces = RoundToInt(Distance(from, to) / length);
+    // Held to the points that an outline may have, which also keeps the count within an int.
+    const double share = std::min<double>(Distance(from, to) / length, GeometryLimits::kMost);
+    const int pieces = std::isfinite(share) ? static_cast<int>(std::nearbyint(share)) : 0;
     for (int k = 1; k < pieces; ++k) divided.push_back(from + (to - from) * (static_cast<float>(k) / pieces));
   }
   return divided;
+}
+
+/// The area that an outline encloses, whichever way it runs.
+double AreaOf(const std::vector<Vector2>& outline) {
+  double twice = 0.0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2.0;
 }
 
 /// The largest simple loop of the outline, by the non-zero rule.
@@ -55,6 +70,22 @@ void KeepLargestLoop(std::vector<Vector2>& outline) {
 }  // namespace
 
 REGISTER_TYPE(SmoothPolygonExtrusion);
+[[maybe_unused]] static const bool kCheckedSmoothPolygonExtrusion =
+    platform::CheckWritten<SmoothPolygonExtrusion>([](const SmoothPolygonExtrusion& extrusion) {
+      GeometryLimits::CheckNumbersOf(extrusion);
+      if (extrusion.maximumArea > 0.0f) {
+        GeometryLimits::CheckCount(AreaOf(extrusion._Contour), extrusion.maximumArea, "maximumArea",
+                                   GeometryLimits::kMostTriangles);
+      }
+      if (extrusion.subdividePath <= 0.0f) return;
+      double perimeter = 0.0;
+      const auto around = [&](const std::vector<Vector2>& ring) {
+        for (size_t i = 0; i < ring.size(); ++i) perimeter += Length(ring[(i + 1) % ring.size()] - ring[i]);
+      };
+      around(extrusion._Contour);
+      for (const std::vector<Vector2>& hole : extrusion._Holes) around(hole);
+      GeometryLimits::CheckCount(perimeter, extrusion.subdividePath, "subdividePath");
+    });
 
 void SmoothPolygonExtrusion::Describe(Type<SmoothPolygonExtrusion>& type) {
   type.Field("material", &SmoothPolygonExtrusion::material)
@@ -144,6 +175,9 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
     DropRepeats(holes[i]);
     if (holes[i].size() < 3) holes[i] = givenHoles[i];
   }
+  // A hole of fewer than three points encloses nothing: it would cut nothing from the mesh, yet flatten the cushion
+  // round it, or all of it when it is empty.
+  std::erase_if(holes, [](const std::vector<Vector2>& hole) { return hole.size() < 3; });
   if (settings.useClipper) KeepLargestLoop(outline);
   if (settings.subdividePath > 0.0f) {
     outline = Subdivide(outline, settings.subdividePath);
@@ -155,7 +189,11 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
   PolygonInput polygon;
   OutlineMeshExtensions::Add(polygon, outline, false);
   for (const auto& hole : holes) OutlineMeshExtensions::Add(polygon, hole, true);
-  TriangleQuality quality{.minimumAngle = settings.minimumAngle, .maximumArea = settings.maximumArea};
+  // However fine a cushion is asked for, it keeps to a number of triangles that a level can mesh and draw.
+  const auto finest = static_cast<float>(AreaOf(outline) / GeometryLimits::kMostTriangles);
+  TriangleQuality quality{
+      .minimumAngle = settings.minimumAngle,
+      .maximumArea = std::isfinite(finest) ? std::max(settings.maximumArea, finest) : settings.maximumArea};
   platform::Triangulation triangulation = platform::Triangulation::Triangulate(polygon, &quality);
   triangulation.Smooth(10);
   quality.test = &SmoothPolygonExtrusion::myTriTest;

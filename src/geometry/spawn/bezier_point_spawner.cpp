@@ -1,5 +1,8 @@
 #include "geometry/spawn/bezier_point_spawner.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "geometry/curves/bezier_curve.h"
 #include "geometry/curves/gizmos.h"
 
@@ -14,6 +17,11 @@ constexpr float kSunflowerReach = 1.5f;
 }  // namespace
 
 REGISTER_TYPE(BezierPointSpawner);
+[[maybe_unused]] static const bool kCheckedBezierPointSpawner =
+    platform::CheckWritten<BezierPointSpawner>([](const BezierPointSpawner& spawner) {
+      GeometryLimits::CheckNumbersOf(spawner);
+      GeometryLimits::CheckNumber(static_cast<float>(spawner.depth), "depth", GeometryLimits::kMost);
+    });
 
 void BezierPointSpawner::Describe(Type<BezierPointSpawner>& type) {
   type.Base<OutlineSpawner>()
@@ -44,7 +52,10 @@ std::vector<Vector3> BezierPointSpawner::Candidates(const Rect& box, float spaci
   if (!(spacing > 0.0f) || !std::isfinite(spacing)) return {};
   const std::vector<Vector2> pattern = gridType == GRID_TYPE::SUNFLOWER ? Sunflower(box, spacing) : Rows(box, spacing);
   std::vector<Vector3> candidates;
-  for (int layer = 0; layer <= std::max(depth, 0); ++layer) {
+  // Layers above the first are whole copies of the pattern: as many as the candidates that an outline may have.
+  const int layers =
+      std::min(std::max(depth, 0), GeometryLimits::kMost / std::max(static_cast<int>(pattern.size()), 1));
+  for (int layer = 0; layer <= layers; ++layer) {
     for (const Vector2& point : pattern) candidates.push_back(ToVector3(point, layer * spacing));
   }
   return candidates;

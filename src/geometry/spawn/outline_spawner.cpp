@@ -1,5 +1,7 @@
 #include "geometry/spawn/outline_spawner.h"
 
+#include "geometry/curves/content_limits.h"
+
 #include "geometry/curves/bezier_curve.h"
 #include "geometry/curves/gizmos.h"
 #include "platform/physics/physics_3d.h"
@@ -66,6 +68,13 @@ std::vector<Vector3> OutlineSpawner::FillOutline(BezierCurve* bezier, float spac
   const std::vector<Vector2> outline = OutlineOf(*bezier);
   const Rect box = Rect::Around(outline);
   if (box.width == 0.0f || box.height == 0.0f) return {};
+  // Each candidate costs a test against the outline, and maybe a ray.
+  if (!(static_cast<double>(box.width) * box.height / (static_cast<double>(spacing) * spacing) <=
+        GeometryLimits::kMost)) {
+    Log::Error("{}: points {} apart fill the {} by {} outline with too many; space them wider.", object()->path(),
+               spacing, box.width, box.height);
+    return {};
+  }
 
   pointList.clear();
   for (const Vector3& candidate : Candidates(box, spacing)) {

@@ -1,5 +1,8 @@
 #include "geometry/spawn/poisson_disc_spawner.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "geometry/curves/bezier_curve.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/polygon/poisson_disc.h"
@@ -7,6 +10,8 @@
 namespace zeppit {
 
 REGISTER_TYPE(PoissonDiscSpawner);
+[[maybe_unused]] static const bool kCheckedPoissonDiscSpawner =
+    platform::CheckWritten<PoissonDiscSpawner>(&GeometryLimits::CheckNumbersOf<PoissonDiscSpawner>);
 
 void PoissonDiscSpawner::Describe(Type<PoissonDiscSpawner>& type) {
   type.Base<OutlineSpawner>().Field("use2DRaycast", &PoissonDiscSpawner::use2DRaycast);

@@ -83,14 +83,14 @@ CurveSample CubicBezierCurve::Between(float value, float CurveSample::* key) con
 }
 
 CurveSample CubicBezierCurve::GetSample(float time) const {
-  if (time < 0.0f || time > 1.0f) {
+  if (!(time >= 0.0f && time <= 1.0f)) {  // not a number is out of range too
     throw std::invalid_argument(fmt::format("Time must be between 0 and 1 (was {}).", time));
   }
   return Between(time, &CurveSample::timeInCurve);
 }
 
 std::optional<CurveSample> CubicBezierCurve::GetSampleAtDistance(float d) const {
-  if (d < 0.0f || d > Length) {
+  if (!(d >= 0.0f && d <= Length)) {
     throw std::invalid_argument(fmt::format(
         "Distance must be positive and less than curve length. Length = {}, given distance was {}", Length, d));
   }

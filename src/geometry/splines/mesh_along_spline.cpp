@@ -1,10 +1,15 @@
 #include "geometry/splines/mesh_along_spline.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "platform/math/random.h"
 
 namespace zeppit::spline {
 
 REGISTER_TYPE(MeshAlongSplineV2);
+[[maybe_unused]] static const bool kCheckedMeshAlongSplineV2 =
+    platform::CheckWritten<MeshAlongSplineV2>(&GeometryLimits::CheckNumbersOf<MeshAlongSplineV2>);
 
 void MeshAlongSplineV2::Describe(Type<MeshAlongSplineV2>& type) {
   type.Field("posPrecision", &MeshAlongSplineV2::posPrecision)
@@ -148,7 +153,8 @@ void MeshAlongSplineV2::UpdateMeshPrefab() {
   float laid = meshShift < 0.0f ? std::abs(meshShift) : 0.0f;
   currentLength = laid;
   if (laid >= splineLength) return;
-  while (true) {
+  // Bounded, since at a great length single precision adds nothing more.
+  while (std::ssize(prefabIndex) < GeometryLimits::kMostObjects && laid + lengths[a] > laid) {
     laid += lengths[a];
     currentLength = laid;
     if (laid >= splineLength) break;

@@ -1,10 +1,15 @@
 #include "geometry/splines/prefab_along_spline.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 #include "platform/math/random.h"
 
 namespace zeppit::spline {
 
 REGISTER_TYPE(PrefabAlongSpline);
+[[maybe_unused]] static const bool kCheckedPrefabAlongSpline =
+    platform::CheckWritten<PrefabAlongSpline>(&GeometryLimits::CheckNumbersOf<PrefabAlongSpline>);
 
 void PrefabAlongSpline::Describe(Type<PrefabAlongSpline>& type) {
   type.Field("prefab", &PrefabAlongSpline::prefab)
@@ -65,7 +70,7 @@ void PrefabAlongSpline::Sow() {
   if (spacing + spacingRange <= 0.0f || !prefab || !spline || !generated) return;
 
   float d = 0.0f;
-  while (d <= spline->Length) {
+  for (int sown = 0; d <= spline->Length && sown < GeometryLimits::kMostObjects; ++sown) {
     const std::optional<CurveSample> sample = spline->GetSampleAtDistance(d);
     if (!sample) return;
     Transform& copy = *ObjectUtility::Instantiate(*prefab, generated->transform())->transform();
@@ -81,7 +86,9 @@ void PrefabAlongSpline::Sow() {
     const float shift =
         (offset + random.Range(0.0f, offsetRange) * (offset == 0.0f ? 0.0f : Sign(offset))) * sample->scale.x;
     copy.setPosition(copy.position() + sideways * shift);
-    d += spacing + random.Range(0.0f, spacingRange);
+    const float next = d + spacing + random.Range(0.0f, spacingRange);
+    if (!(next > d)) return;
+    d = next;
   }
 }
 

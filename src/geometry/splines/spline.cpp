@@ -5,10 +5,17 @@
 #include <stdexcept>
 
 #include "geometry/curves/gizmos.h"
+#include "platform/content/checks.h"
 
 namespace zeppit::spline {
 
 REGISTER_TYPE(Spline);
+
+[[maybe_unused]] static const bool kChecked = platform::CheckWritten<Spline>([](const Spline& spline) {
+  for (size_t i = 0; i < spline.nodes.size(); ++i) {
+    if (!spline.nodes[i]) throw std::invalid_argument(fmt::format("node {} of the spline is empty", i + 1));
+  }
+});
 
 void Spline::Describe(Type<Spline>& type) {
   type.Field("nodes", &Spline::nodes).Field("isLoop", &Spline::isLoop);
@@ -145,7 +152,8 @@ void Spline::Mirror(const SplineNode& from, SplineNode& to) {
 int Spline::IndexFor(float t) const {
   const int last = static_cast<int>(nodes.size()) - 1;
   if (curves.empty()) throw std::invalid_argument("A spline of fewer than 2 nodes has no curve to sample.");
-  if (t < 0.0f || t > static_cast<float>(last)) {
+  // Written so that a time that is not a number is out of range too.
+  if (!(t >= 0.0f && t <= static_cast<float>(last))) {
     throw std::invalid_argument(
         fmt::format("Time must be between 0 and last node index ({}). Given time was {}.", last, t));
   }
@@ -161,7 +169,7 @@ CurveSample Spline::GetSample(float t) const {
 const CubicBezierCurvePtr& Spline::GetCurve(float t) const { return curves[IndexFor(t)]; }
 
 std::optional<CurveSample> Spline::GetSampleAtDistance(float d) const {
-  if (d < 0.0f || d > Length) {
+  if (!(d >= 0.0f && d <= Length)) {
     throw std::invalid_argument(
         fmt::format("Distance must be between 0 and spline length ({}). Given distance was {}.", Length, d));
   }

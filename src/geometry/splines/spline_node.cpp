@@ -1,5 +1,8 @@
 #include "geometry/splines/spline_node.h"
 
+#include "geometry/curves/content_limits.h"
+#include "platform/content/checks.h"
+
 namespace zeppit::spline {
 namespace {
 
@@ -19,6 +22,15 @@ void SplineNode::Describe(Type<SplineNode>& type) {
       .Field("scale", &SplineNode::scale)
       .Field("roll", &SplineNode::roll);
 }
+
+[[maybe_unused]] static const bool kChecked = platform::CheckWritten<SplineNode>([](const SplineNode& node) {
+  using namespace GeometryLimits;
+  CheckPoint(node.position, "the node");
+  CheckPoint(node.direction, "the node's handle");
+  CheckPoint(node.up, "the node's up");
+  CheckPoint(node.scale, "the node's scale");
+  CheckNumber(node.roll, "the node's roll");
+});
 
 void SplineNode::setPosition(Vector3 value) { Store(*this, position, value); }
 void SplineNode::setDirection(Vector3 value) { Store(*this, direction, value); }

@@ -1,6 +1,5 @@
 #include "meta/leaderboard/leaderboard_layout.h"
 
-#include "framework/utilities/lh_localization_manager.h"
 #include "meta/leaderboard/leaderboard_animation.h"
 #include "meta/leaderboard/nicknames.h"
 #include "platform/canvas/image.h"
@@ -69,7 +68,7 @@ void LeaderboardPlayerSlot::Refresh(const LeaderboardSlotInfo& slotInfo) {
     _playerName->object()->SetActive(!slotInfo.showScore);
   }
   if (_playerNameInputField) {
-    _playerNameInputField->SetTextWithoutNotify(LHLocalizationManager::Translate(kPlayerFieldText));
+    _playerNameInputField->SetTextWithoutNotify(std::string(kPlayerFieldText));
     _playerNameInputField->object()->SetActive(slotInfo.showScore);
   }
   if (_background) _background->setColor(slotInfo.backgroundColors.backgroundColor);

@@ -134,7 +134,12 @@ class Builder {
     for (const Unread& unread : unread_) {
       Component& component = *unread.component;
       ContentReader reader(component.object(), unread.scope, scene_);
-      component.typeInfo()->Read(&component, *unread.fields, reader);
+      try {
+        component.typeInfo()->Read(&component, *unread.fields, reader);
+      } catch (const ContentError& error) {
+        throw ContentError(
+            fmt::format("{} (the {} of {})", error.what(), component.typeInfo()->name, component.object()->path()));
+      }
       if (const Node* enabled = Given(*unread.fields, "enabled")) component.setEnabled(enabled->AsBool());
     }
     // Only now, so that references to what is removed read as empty.

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <typeindex>
 
 #include <fmt/format.h>
 
+#include "platform/content/checks.h"
 #include "platform/content/internal/builder.h"
 
 namespace platform {
@@ -23,6 +25,13 @@ std::map<std::string, Describer, std::less<>>& Registry() {
 
 void* At(void* owner, const FieldInfo& field) { return static_cast<char*>(owner) + field.offset; }
 const void* At(const void* owner, const FieldInfo& field) { return static_cast<const char*>(owner) + field.offset; }
+
+using Checks = std::map<std::type_index, std::vector<std::function<void(const void*)>>>;
+
+Checks& ChecksOfTypes() {
+  static auto& checks = *new Checks;
+  return checks;
+}
 
 bool IsShorthand(const FieldInfo& field) { return field.setter && !field.getter; }
 
@@ -44,6 +53,18 @@ std::string detail::NameOfType(const std::type_info& type) {
     name.erase(start, colons + 2 - start);
   }
   return name;
+}
+
+void detail::AddCheck(const std::type_info& type, std::function<void(const void* value)> check) {
+  ChecksOfTypes()[type].push_back(std::move(check));
+}
+
+void detail::RunChecks(const TypeInfo& info, const void* value) {
+  for (const std::type_info* describer : info.describers) {
+    const auto found = ChecksOfTypes().find(*describer);
+    if (found == ChecksOfTypes().end()) continue;
+    for (const auto& check : found->second) check(value);
+  }
 }
 
 bool detail::RegisterType(const char* name, Describer describe) {
@@ -128,6 +149,11 @@ void TypeInfo::Read(void* value, const Node& node, Reader& reader) const {
       for (const FieldInfo& other : fields) known.emplace_back(other.name);
       member.FailUnknown(name + " field", member.key, known);
     }
+  }
+  try {
+    detail::RunChecks(*this, value);
+  } catch (const std::invalid_argument& refused) {
+    node.Fail(refused.what());
   }
 }
 
