@@ -150,5 +150,40 @@ INSTANTIATE_TEST_SUITE_P(
                          kAwayForThreeHours, true}),
     [](const testing::TestParamInfo<Swap>& info) { return std::string(info.param.name); });
 
+/// A control that only moves while it takes touches, under a finger that then taps it at once: the tap is meant for
+/// it. `moves` leads up to the tap at `point`, which must start `level` (a level played again, on the map).
+struct Move {
+  const char* name;
+  int atLevel;
+  std::string moves;
+  Vector2 point;
+  int level;
+};
+
+void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
+
+struct EveryMove : Swaps, testing::WithParamInterface<Move> {};
+
+TEST_P(EveryMove, ATapOnAControlThatHasOnlyMovedWorksAtOnce) {
+  const Move& move = GetParam();
+  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nwait 6\n{}", move.atLevel, move.moves));
+  ASSERT_EQ(Field("phase"), "home");
+  Do(TapAt(move.point) + "\nwait 2");
+  EXPECT_EQ(Field("phase"), "waiting");
+  EXPECT_THAT(Field("texts"), testing::Contains(fmt::format("LEVEL {}", move.level)));
+}
+
+/// The map dragged up by about a node and let go. The tap lands on the next level down, as the tap command takes the
+/// finger down a frame later, or 0.2 s later.
+constexpr const char* kMapDragged =
+    "down 0.5 0.5\nmove 0.5 0.45\nwait 0.02\nmove 0.5 0.40\nwait 0.02\nmove 0.5 0.36\nwait 0.15\nup";
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryMove,
+    testing::Values(
+        Move{"ALevelOnTheMapJustDragged", 12, kMapDragged, {0.5f, 0.407f}, 9},
+        Move{"ALevelOnTheMapDraggedAMomentAgo", 12, std::string(kMapDragged) + "\nwait 0.2", {0.5f, 0.407f}, 9}),
+    [](const testing::TestParamInfo<Move>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zeppit

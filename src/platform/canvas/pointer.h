@@ -65,11 +65,13 @@ Ref<SceneObject> DrawnOver(const SceneObject& object, Vector2 screen);
 /// which nothing is drawn in front of it, so that a player sees what they press.
 std::optional<Vector2> ReachablePoint(const SceneObject& object, bool inSight = false);
 
-/// How long, in unscaled seconds, a control must have stood under a point, taking touches, before a press that lands
-/// there reaches it. A finger on its way to what stood there a moment ago must not press what came up in its place.
+/// How long, in unscaled seconds, a control must have taken touches, and a point must have been free of a control that
+/// went from it, before a press that lands there reaches it. A finger on its way to what stood there a moment ago must
+/// not press what came up in its place.
 inline constexpr float kSettlingSeconds = 0.4f;
-/// Whether a press landing there now would be heard: false while the control it would reach is in its first moment
-/// there, or another control left that point within the moment; true where it would reach no control.
+/// Whether a press landing there now would be heard: false while the control it would reach is in its first moment,
+/// or another control that stood at that point stopped taking touches within the moment; true where it would reach no
+/// control.
 bool Settled(Vector2 screen);
 
 }  // namespace CanvasInput

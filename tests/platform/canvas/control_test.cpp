@@ -194,59 +194,90 @@ TEST_F(ControlTest, AControlThatComesUpUnderAFingerAlreadyDownIsNotTouchedByIt) 
 }
 
 TEST_F(ControlTest, AControlHearsNoPressInItsFirstMomentUnderAPointEvenWithTimeStopped) {
-  // New comes up where Old stood, and a finger meant for Old lands there.
-  constexpr const char* kOld = "{name: Old, rect: {size: [300, 300]}, components: [Button, Image]}";
+  // New comes under a finger at the middle: in the place of Old, which a finger there was meant for, or by only moving
+  // while it takes touches, where a tap at once is meant for it.
   struct Case {
     const char* way;
     std::string yaml;
     std::function<void()> comeUp;
+    bool heardAtOnce = false;
+    /// Puts the screen as it stands before, once spawned.
+    std::function<void()> before = [] {};
   };
   const auto newOne = [](std::string_view position = "[0, 0]") {
     return fmt::format("{{name: New, rect: {{pos: {}, size: [300, 300]}}, components: [Button, Image]}}", position);
   };
+  const auto old = [](std::string_view position = "[0, 0]") {
+    return fmt::format("{{name: Old, rect: {{pos: {}, size: [300, 300]}}, components: [Button, Image]}}", position);
+  };
+  // Two rows of a list, Old at the middle of the screen and New one row below it.
+  const std::string list = fmt::format(
+      "- {{name: List, rect: {{anchor: fill}}, components: [{{ScrollView: {{content: ./Rows, horizontal: false}}}}], "
+      "children: [{{name: Rows, rect: {{anchor: fill-top, size: [0, 3840], pivot: [0.5, 1]}}, children: [{}, {}]}}]}}",
+      old("[0, 960]"), newOne("[0, 660]"));
   const std::vector<Case> cases{
-      {"it takes the place of the old one", fmt::format("- {}\n- {}", kOld, newOne()),
+      {"it takes the place of the old one", fmt::format("- {}\n- {}", old(), newOne()),
        [] {
          FindObject("Old")->SetActive(false);
          FindObject("New", Inactive::Include)->SetActive(true);
-       }},
+       },
+       false, [] { FindObject("New")->SetActive(false); }},
       {"it is activated over the old one",
-       fmt::format("- {}\n- {{name: Hidden, active: false, children: [{}]}}", kOld, newOne()),
+       fmt::format("- {}\n- {{name: Hidden, active: false, children: [{}]}}", old(), newOne()),
        [] { FindObject("Hidden", Inactive::Include)->SetActive(true); }},
-      {"the old one over it goes", fmt::format("- {}\n- {}", newOne(), kOld),
+      {"the old one over it goes", fmt::format("- {}\n- {}", newOne(), old()),
        [] { FindObject("Old")->SetActive(false); }},
       {"its canvas is enabled",
-       fmt::format("- {}\n- {{name: Inner, components: [Canvas], children: [{}]}}", kOld, newOne()),
-       [] { Named<Canvas>("Inner")->setEnabled(true); }},
+       fmt::format("- {}\n- {{name: Inner, components: [Canvas], children: [{}]}}", old(), newOne()),
+       [] { Named<Canvas>("Inner")->setEnabled(true); }, false, [] { Named<Canvas>("Inner")->setEnabled(false); }},
       {"its group starts to take touches",
        fmt::format("- {}\n- {{name: Group, components: [{{CanvasGroup: {{blocksTouches: false}}}}], children: [{}]}}",
-                   kOld, newOne()),
+                   old(), newOne()),
        [] { Named<CanvasGroup>("Group")->setBlocksTouches(true); }},
-      {"it slides in under the point", fmt::format("- {}\n- {}", kOld, newOne("[0, 800]")),
-       [] { Named<RectTransform>("New")->setAnchoredPosition(kZero2); }},
+      {"it slides in as the old one goes", fmt::format("- {}\n- {}", old(), newOne("[0, 800]")),
+       [] {
+         FindObject("Old")->SetActive(false);
+         Named<RectTransform>("New")->setAnchoredPosition(kZero2);
+       }},
+      {"it grows from nothing over the old one", fmt::format("- {}\n- {}", old(), newOne()),
+       [] { Named<RectTransform>("New")->setLocalScale({0.05f, 0.05f, 1}); }, false,
+       [] { Named<RectTransform>("New")->setLocalScale({0, 0, 1}); }},
+      {"it slides under a still finger", fmt::format("- {}", newOne("[0, 800]")),
+       [] { Named<RectTransform>("New")->setAnchoredPosition(kZero2); }, true},
+      {"its rim reaches the finger as it pulses", fmt::format("- {}", newOne("[0, 170]")),
+       [] { Named<RectTransform>("New")->setLocalScale({1.2f, 1.2f, 1}); }, true},
+      {"its list scrolls it there from the old one's row", list,
+       [] { Named<ScrollView>("List")->content()->setAnchoredPosition({0, 300}); }, true},
+      {"the old one over it slides away", fmt::format("- {}\n- {}", newOne(), old()),
+       [] { Named<RectTransform>("Old")->setAnchoredPosition({0, 800}); }, true},
   };
   for (const bool timeStopped : {false, true}) {
     for (const Case& test : cases) {
       const std::string how = fmt::format("{}{}", test.way, timeStopped ? ", with time stopped" : "");
       const Ref<SceneObject> screen = SpawnCanvas(test.yaml);
-      if (FindObject("Inner")) Named<Canvas>("Inner")->setEnabled(false);
-      if (std::string_view(test.way) == "it takes the place of the old one") FindObject("New")->SetActive(false);
+      test.before();
       RunSeconds(1);
       int clicks = 0;
       Named<Button>("New")->onClick.Subscribe(nullptr, [&] { ++clicks; });
       Time::setScale(timeStopped ? 0 : 1);
 
       test.comeUp();
-      Tap(kMiddle);
-      EXPECT_EQ(clicks, 0) << how << ": a tap on the frame it came up";
-      EXPECT_FALSE(CanvasInput::Settled(kMiddle)) << how;
-      RunSeconds(0.25);
-      Tap(kMiddle);
-      EXPECT_EQ(clicks, 0) << how << ": a tap within its first moment";
-      RunSeconds(0.2);
-      EXPECT_TRUE(CanvasInput::Settled(kMiddle)) << how;
-      Tap(kMiddle);
-      EXPECT_EQ(clicks, 1) << how << ": a deliberate tap after its first moment";
+      if (test.heardAtOnce) {
+        EXPECT_TRUE(CanvasInput::Settled(kMiddle)) << how;
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, 1) << how << ": a tap at once";
+      } else {
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, 0) << how << ": a tap on the frame it came up";
+        EXPECT_FALSE(CanvasInput::Settled(kMiddle)) << how;
+        RunSeconds(0.25);
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, 0) << how << ": a tap within its first moment";
+        RunSeconds(0.2);
+        EXPECT_TRUE(CanvasInput::Settled(kMiddle)) << how;
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, 1) << how << ": a deliberate tap after its first moment";
+      }
       Time::setScale(1);
       DestroyNow(screen);
     }

@@ -1,7 +1,8 @@
-// Each control keeps a short record of where it took touches over the last moment, one sighting a frame. A press is
-// heard only by a control that stood under the finger through all of that moment, and only where no other control
-// stood and went in it: a button that comes up, slides in or is uncovered under a finger that is already on its way to
-// something else does not take that finger's press.
+// Each control keeps a short record of whether it took touches over the last moment, and where, one sighting a frame.
+// A press is heard only by a control that has taken touches through all of that moment, and only where no other
+// control stood and stopped taking touches in it: a button that comes up, or is left in the place of one that goes,
+// under a finger that is already on its way to something else does not take that finger's press. A control that only
+// moves, scrolls or pulses while it takes touches stays armed, and so does a point that another control merely leaves.
 
 #include "platform/canvas/internal/arming.h"
 
@@ -17,7 +18,7 @@ namespace {
 struct Sighting {
   float at = 0;
   bool takesTouches = false;
-  /// Where on the screen, for a control with a rectangle of its own.
+  /// Where on the screen, for a control that takes touches and has a rectangle of its own in view.
   std::optional<Rect> rect;
 };
 
@@ -38,10 +39,12 @@ Sighting Sight(const Control& control, float now) {
   for (const Ref<Canvas>& canvas : control.GetAllInParents<Canvas>(Inactive::Include)) {
     if (!canvas->enabled() || !canvas->takesTouches) return none;
   }
+  // Shrunk to nothing it has gone; it comes up as it grows from there.
+  const Vector3 scale = control.transform()->worldScale();
+  if (scale.x == 0 || scale.y == 0) return none;
+  // Out of view it still takes touches: a row scrolled off and back, or a page swiped in, is the same control.
   const RectTransform* rect = control.transform()->asRect();
-  if (!rect) return {now, true};
-  const std::optional<Rect> shown = ShownRect(*rect);
-  return shown ? Sighting{now, true, shown} : none;
+  return {now, true, rect ? ShownRect(*rect) : std::nullopt};
 }
 
 void Forget(std::deque<Sighting>& sightings, float momentBegan) {
@@ -51,6 +54,16 @@ void Forget(std::deque<Sighting>& sightings, float momentBegan) {
 }
 
 bool Holds(const Sighting& sighting, Vector2 screen) { return sighting.rect && sighting.rect->Contains(screen); }
+
+/// Whether the control stood at `screen` and then stopped taking touches: hidden, switched off or destroyed.
+bool WentFrom(const std::deque<Sighting>& sightings, const Sighting& current, Vector2 screen) {
+  bool stood = false;
+  for (const Sighting& one : sightings) {
+    if (stood && !one.takesTouches) return true;
+    stood = stood || Holds(one, screen);
+  }
+  return stood && !current.takesTouches;
+}
 
 /// When the moment that ends now began, give or take the rounding of a clock that counts frames.
 float MomentBegan() { return Time::unscaled() - CanvasInput::kSettlingSeconds + 1e-4f; }
@@ -78,7 +91,6 @@ void NoteWhereControlsStand() {
 bool HasSettledAt(const Control& control, Vector2 screen) {
   const float now = Time::unscaled();
   const float momentBegan = MomentBegan();
-  const auto holds = [&](const Sighting& one) { return Holds(one, screen); };
   bool seen = false;
   for (const Watched& each : WatchedControls()) {
     if (each.sightings.empty()) continue;
@@ -88,9 +100,7 @@ bool HasSettledAt(const Control& control, Vector2 screen) {
       seen = true;
       if (each.sightings.front().at > momentBegan || !current.takesTouches) return false;
       if (!std::ranges::all_of(each.sightings, &Sighting::takesTouches)) return false;
-      // A touch on a graphic of its tree outside its own rectangle can only be judged by the time it has stood.
-      if (holds(current) && !std::ranges::all_of(each.sightings, holds)) return false;
-    } else if (!holds(current) && std::ranges::any_of(each.sightings, holds)) {
+    } else if (WentFrom(each.sightings, current, screen)) {
       return false;
     }
   }
