@@ -19,6 +19,8 @@ TEST_F(WidgetsPlaytest, ClicksOnlyWhatAPlayerCouldAndSaysWhyNot) {
   EXPECT_THAT(ErrorOf("click Close"), HasSubstr("hidden"));
   EXPECT_THAT(ErrorOf("click Last"), HasSubstr("hidden"));
   EXPECT_THAT(ErrorOf("click Nothing"), HasSubstr("no button"));
+  // The card above it takes no touches, so a press would reach the button; but no player sees it there.
+  EXPECT_THAT(ErrorOf("click UNDER"), HasSubstr("drawn under Card/Cover"));
 
   Do("resize 720 960\nclick Open\nuntil text CLOSE");
   EXPECT_THAT(ErrorOf("click OPEN"), HasSubstr("covered by Widgets/Popup"));

@@ -20,12 +20,30 @@ constexpr double kLongestSettling = 2;
 
 Vector2 fingerAt = kZero2;
 
-std::string LabelOf(const Control& control) {
+/// Its first visible text.
+Ref<Text> LabelTextOf(const Control& control) {
   for (const Ref<Text>& text : control.GetAllInChildren<Text>()) {
-    std::string shown = text->isVisible() ? Trim(text->plainText()) : "";
-    if (!shown.empty()) return shown;
+    if (text->isVisible() && !Trim(text->plainText()).empty()) return text;
   }
-  return {};
+  return nullptr;
+}
+
+std::string LabelOf(const Control& control) {
+  const Ref<Text> text = LabelTextOf(control);
+  return text ? Trim(text->plainText()) : "";
+}
+
+/// What is drawn in front of the button where a player would look for it, at the finger or on its label; empty when
+/// the button is in sight.
+Ref<SceneObject> DrawnOver(const Control& control, Vector2 finger) {
+  std::vector<Vector2> looks{finger};
+  if (const Ref<Text> label = LabelTextOf(control)) {
+    if (const std::optional<Rect> shown = ShownRect(*label->rectTransform())) looks.push_back(shown->center());
+  }
+  for (const Vector2& point : looks) {
+    if (const Ref<SceneObject> front = CanvasInput::DrawnOver(*control.object(), point)) return front;
+  }
+  return nullptr;
 }
 
 /// A button that is faded out may still answer, but no player would know to tap it.
@@ -144,8 +162,14 @@ void Click(Driver& driver, std::string_view name) {
     throw CommandFailed(
         fmt::format("The button \"{}\" did not settle under the finger within {} s.", name, kLongestSettling));
   }
+  // A press may reach a button that something drawn later hides from the player, who would not know to tap there.
+  const Vector2 finger =
+      CanvasInput::ReachablePoint(*settled->control->object(), true).value_or(ToScreenPixels(settled->point));
+  if (const Ref<SceneObject> front = DrawnOver(*settled->control, finger)) {
+    throw CommandFailed(fmt::format("The button \"{}\" is drawn under {}.", name, front->path()));
+  }
   // As short as a tap can be, so that a button on the move is still there when the finger leaves.
-  FingerDown(driver, settled->point);
+  FingerDown(driver, ToScreenFraction(finger));
   const bool missed = settled->control && !settled->control->isPressed();
   FingerUp(driver);
   if (missed) throw CommandFailed(fmt::format("The tap did not reach the button \"{}\".", name));

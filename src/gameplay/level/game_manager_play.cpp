@@ -11,7 +11,6 @@
 #include "framework/utilities/haptic_helper.h"
 #include "framework/utilities/lh_localization_manager.h"
 #include "framework/utilities/lh_random.h"
-#include "framework/utilities/s_util.h"
 #include "framework/values/preference_arrays.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -85,10 +84,7 @@ Routine GameManager::BeforeFirstFrame() {
   }
   if (Balloons()) Balloons()->DOStart();
   if (Flags::EASIER_ONBOARDING() && current == 1) {
-    if (const Ref<CanvasMove> moves = CanvasMove::instance()) {
-      moves->setNumberOfMove(10);
-      if (moves->containerCG) SUtil::DisableCG(moves->containerCG);
-    }
+    if (const Ref<CanvasMove> moves = CanvasMove::instance()) moves->InitHidden(10);
   } else {
     InitNumberOfMove();
   }
