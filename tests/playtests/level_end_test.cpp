@@ -109,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(, LevelEndWayOut, testing::Values(WayOut{"Home"}, WayOu
 
 // A game over that comes after the last section's lock has given way, as an enemy's pop of a balloon still in the hand
 // would bring it, loses nothing: the won level goes on to its box, and its coins are stored with its advance.
-TEST_F(LevelEnd, AGameOverAfterTheWinIsDecidedLosesNothing) {
+struct LevelEndWon : LevelEnd {};
+
+TEST_F(LevelEndWon, AGameOverAfterTheWinIsDecidedLosesNothing) {
   Do(ToLevel(6));
   Do("win sections");
   GameManager::instance->OnGameOver({});
