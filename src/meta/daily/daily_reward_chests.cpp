@@ -202,7 +202,8 @@ void DailyRewardChestHidder::Describe(Type<DailyRewardChestHidder>& type) {
       .Field("halo", &DailyRewardChestHidder::halo)
       .Field("sprites", &DailyRewardChestHidder::sprites)
       .Field("caption", &DailyRewardChestHidder::caption)
-      .Field("names", &DailyRewardChestHidder::names);
+      .Field("names", &DailyRewardChestHidder::names)
+      .Term();
   type.Operation("OnOpened", &DailyRewardChestHidder::OnOpened);
 }
 
