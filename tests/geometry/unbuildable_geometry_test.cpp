@@ -240,7 +240,10 @@ TEST_F(UnbuildableGeometry, WhatIsWithinBoundsIsBuiltAsAsked) {
   for (const Case& good : cases) {
     const std::string outcome = BuildWithin(good.yaml, 20);
     size_t made = 0;
-    ASSERT_EQ(std::sscanf(outcome.c_str(), "built %zu", &made), 1) << good.what << ": " << outcome;
+    if (std::sscanf(outcome.c_str(), "built %zu", &made) != 1) {
+      ADD_FAILURE() << good.what << ": " << outcome;
+      continue;
+    }
     EXPECT_GE(made, good.least) << good.what;
     EXPECT_LE(made, good.most) << good.what;
     EXPECT_THAT(outcome, testing::EndsWith("\n")) << good.what << " logged " << outcome;
