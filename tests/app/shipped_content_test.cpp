@@ -6,6 +6,7 @@
 
 #include "platform/content/library.h"
 #include "platform/content/node.h"
+#include "platform/content/type.h"
 #include "platform/device/language.h"
 #include "platform/device/localization.h"
 #include "platform/math/text.h"
@@ -68,16 +69,50 @@ std::set<std::string> TranslatedThroughConstants() {
   return found;
 }
 
-/// The texts under `key` anywhere in the node, leaving out templates' parameters unless asked.
-void Collect(const Node& node, std::string_view key, std::set<std::string>& into, bool withParameters = false) {
+/// The texts under `key` anywhere in the node, leaving out templates' parameters.
+void Collect(const Node& node, std::string_view key, std::set<std::string>& into) {
   if (node.isList()) {
-    for (const Node& item : node.AsList()) Collect(item, key, into, withParameters);
+    for (const Node& item : node.AsList()) Collect(item, key, into);
   } else if (node.isMap()) {
     for (const Node& entry : node.AsMap()) {
-      if (entry.key == key && entry.isScalar() && !entry.AsText().empty() &&
-          (withParameters || !entry.AsText().starts_with('$')))
+      if (entry.key == key && entry.isScalar() && !entry.AsText().empty() && !entry.AsText().starts_with('$'))
         into.insert(entry.AsText());
-      Collect(entry, key, into, withParameters);
+      Collect(entry, key, into);
+    }
+  }
+}
+
+/// The text of a term field, or each text of its list, leaving out templates' parameters unless asked.
+void AddTexts(const Node& value, std::set<std::string>& into, bool withParameters) {
+  if (value.isList()) {
+    for (const Node& item : value.AsList()) AddTexts(item, into, withParameters);
+  } else if (value.isScalar() && !value.AsText().empty() && (withParameters || !value.AsText().starts_with('$'))) {
+    into.insert(value.AsText());
+  }
+}
+
+/// The terms of a record of that type: the fields that its description marks as terms, and those of its records.
+void TermsOfRecord(const TypeInfo& type, const Node& node, std::set<std::string>& into, bool withParameters) {
+  if (node.isList()) {
+    for (const Node& item : node.AsList()) TermsOfRecord(type, item, into, withParameters);
+  } else if (node.isMap()) {
+    for (const Node& entry : node.AsMap()) {
+      const FieldInfo* field = type.FindField(entry.key);
+      if (field && field->term) AddTexts(entry, into, withParameters);
+      if (field && field->record) TermsOfRecord(field->record(), entry, into, withParameters);
+    }
+  }
+}
+
+/// The terms of every component and asset under the node, wherever its content puts them: a label's `term`, a
+/// booster's description, a shop page's name and every other field that a class marks as a term.
+void TermsIn(const Node& node, std::set<std::string>& into, bool withParameters = false) {
+  if (node.isList()) {
+    for (const Node& item : node.AsList()) TermsIn(item, into, withParameters);
+  } else if (node.isMap()) {
+    for (const Node& entry : node.AsMap()) {
+      if (const TypeInfo* type = TypeInfo::Find(entry.key)) TermsOfRecord(*type, entry, into, withParameters);
+      TermsIn(entry, into, withParameters);
     }
   }
 }
@@ -95,6 +130,12 @@ std::vector<std::string> ShippedFiles() {
 std::set<std::string> InShippedContent(std::string_view key) {
   std::set<std::string> found;
   for (const std::string& file : ShippedFiles()) Collect(Content::Parse(file), key, found);
+  return found;
+}
+
+std::set<std::string> TermsInShippedContent() {
+  std::set<std::string> found;
+  for (const std::string& file : ShippedFiles()) TermsIn(Content::Parse(file), found);
   return found;
 }
 
@@ -123,7 +164,7 @@ std::set<std::string> TermsGivenToTemplates() {
       if (!file.ends_with(".yaml")) continue;
       const std::string name = file.substr(std::string_view("templates/").size(), file.size() - 15);
       std::set<std::string> direct;
-      Collect(Content::Parse(file), "term", direct, true);
+      TermsIn(Content::Parse(file), direct, true);
       std::set<std::string>& own = termParameters[name];
       const auto add = [&](const std::string& value) {
         if (value.starts_with('$')) grew |= own.insert(value.substr(1)).second;
@@ -149,7 +190,7 @@ using EveryLanguage = RuntimeTest;
 using EverySoundKey = RuntimeTest;
 
 TEST_F(EveryLanguage, TranslatesEveryTermShown) {
-  std::set<std::string> terms = InShippedContent("term");
+  std::set<std::string> terms = TermsInShippedContent();
   terms.merge(TermsGivenToTemplates());
   // A literal handed whole to the translator; one that is put together at run time is left to the playtests.
   for (const std::string& term : QuotedInSources(R"re(Translate\("((?:[^"\\]|\\.)+)"\))re")) terms.insert(term);
@@ -163,8 +204,25 @@ TEST_F(EveryLanguage, TranslatesEveryTermShown) {
   Localization::setLanguage(Language::English);
 }
 
+// A text that content gives as `text`, or that code sets whole, is shown as it is written: where the tables say it
+// otherwise in a language, it is a term given in the wrong place, and that language's players read it untranslated.
+TEST_F(EveryLanguage, ShowsNoTermAsAPlainText) {
+  std::set<std::string> texts = InShippedContent("text");
+  for (const std::string& text : QuotedInSources(R"re(setText\("((?:[^"\\]|\\.)+)"\))re")) texts.insert(text);
+  ASSERT_GT(texts.size(), 20u) << "the scan of texts found too few to be looking in the right places";
+  for (const Language language : kTranslated) {
+    Localization::setLanguage(language);
+    for (const std::string& text : texts) {
+      const std::optional<std::string> said = Localization::Find(text);
+      EXPECT_FALSE(said && *said != text)
+          << "\"" << text << "\" is shown as written, where " << LanguageName(language) << " says \"" << *said << '"';
+    }
+  }
+  Localization::setLanguage(Language::English);
+}
+
 TEST_F(EveryLanguage, HasEachOfItsCharactersInAShippedFont) {
-  std::set<std::string> texts = InShippedContent("term");
+  std::set<std::string> texts = TermsInShippedContent();
   texts.merge(TermsGivenToTemplates());
   for (const std::string& text : InShippedContent("text")) texts.insert(text);
   for (const Language language : kTranslated) {

@@ -307,13 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Level12SkinPopupBackQuit", 12, kSkinPopup, kBackThenQuit, Home, true},
         WayOut{"Level12InFlightHomeThenReplay", 12, kInFlight, kHomeThenReplay, LevelStart, false, 0, "{}", false,
                kHomeThenReplay},
-        // Level 11 replayed from the map at level 12: its end leads back to the map.
-        WayOut{"Replay11InFlightHome", 12, kInFlight, kHome, Home, false, 11},
-        WayOut{"Replay11LevelEndNextToTheMap", 12, kLevelEndBox, kNext, Home, false, 11},
-        WayOut{"Replay11SkinPopupContinueToTheMap", 12, kSkinPopup, kContinue, Home, false, 11},
-        WayOut{"Replay11LostRetryToTheMap", 12, kGameOverPanel, kRetry, Home, false, 11},
-        WayOut{"Replay11JustRevivedHome", 12, kJustRevived, kHome, Home, false, 11},
-        WayOut{"Replay11ContinueScreenRetryToTheMap", 12, kContinueScreen, kRetryAfterTheCountdown, Home, false, 11},
+        // Level 10 replayed from the map at level 12: its end leads back to the map.
+        WayOut{"Replay10InFlightHome", 12, kInFlight, kHome, Home, false, 10},
+        WayOut{"Replay10LevelEndNextToTheMap", 12, kLevelEndBox, kNext, Home, false, 10},
+        WayOut{"Replay10SkinPopupContinueToTheMap", 12, kSkinPopup, kContinue, Home, false, 10},
+        WayOut{"Replay10LostRetryToTheMap", 12, kGameOverPanel, kRetry, Home, false, 10},
+        WayOut{"Replay10JustRevivedHome", 12, kJustRevived, kHome, Home, false, 10},
+        WayOut{"Replay10ContinueScreenRetryToTheMap", 12, kContinueScreen, kRetryAfterTheCountdown, Home, false, 10},
         // The flags that add screens to a level: the hint at level 3 without the booster bar, the tutorial hand of
         // an easier first level, the game-over panel without the revive popup, survival rounds, a win without the
         // skin popup.
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                0, kSurvival},
         WayOut{"NoSkinShopLevel1LevelEndNext", 1, kLevelEndBox, kNextWithoutSkinPopup, LevelStart, false, 0,
                kNoSkinShop},
-        WayOut{"NoSkinShopReplay11LevelEndNextToTheMap", 12, kLevelEndBox, kNextWithoutSkinPopup, Home, false, 11,
+        WayOut{"NoSkinShopReplay10LevelEndNextToTheMap", 12, kLevelEndBox, kNextWithoutSkinPopup, Home, false, 10,
                kNoSkinShop}),
     [](const auto& info) { return std::string(info.param.name); });
 

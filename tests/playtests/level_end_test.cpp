@@ -7,6 +7,7 @@
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
 #include "platform/sdk/sdk_answers.h"
+#include "platform/storage/preferences.h"
 #include "support/game_process.h"
 #include "support/playtest.h"
 
@@ -119,7 +120,8 @@ std::pair<int, Stored> WinLevelSixAndQuit(double seconds) {
   {
     GameProcess game({"--data-dir", saves.path()});
     game.Do(ToLevel(6));
-    atTheWin = game.Do("win\nstate")["coins"];
+    // The wallet as stored when the win was decided: what the win pays from then on waits for its advance.
+    atTheWin = game.Do("win\nstate")["prefs"]["int"].value(CurrencyManager::MONEY_PREF, 0);
     game.Do(fmt::format("wait {}", seconds));
     EXPECT_EQ(game.Finish(), 0) << game.log();
   }
@@ -197,7 +199,8 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
   if (result.outcome == Outcome::Revived || result.outcome == Outcome::Skipped) {
     ASSERT_TRUE(driver().WaitUntil([&] { return !Shows("CloseAd"); }, 10));
   }
-  const int atTheResult = Wallet();
+  // The wallet as stored when the result was decided: what a win pays from then on waits for its advance.
+  const int atTheResult = Preferences::GetInt(CurrencyManager::MONEY_PREF);
   const Stored beforeTheResult = OnDisk();
   const std::vector<int> chargesAtTheResult = Charges();
   const auto onItsScreen = [&] {

@@ -84,10 +84,10 @@ TEST_P(MonkeyLeavesPlaytest, PressingOnClosesWhatStandsOverTheLevelAndPlaysIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyLeavesPlaytest,
-                         testing::Values(LeftBehind{"TheSettingsOverALevelInPlay", 9, 9002, "{}", "playing", "Close"},
-                                         LeftBehind{"TheFirstLevelOfTheEasierOnboarding", 1, 9004,
+                         testing::Values(LeftBehind{"TheSettingsOverALevelInPlay", 9, 9031, "{}", "playing", "Close"},
+                                         LeftBehind{"TheFirstLevelOfTheEasierOnboarding", 1, 9005,
                                                     R"({"EASIER_ONBOARDING": true})", "", ""},
-                                         LeftBehind{"ALevelInPlay", 15, 9014, "{}", "playing", ""}));
+                                         LeftBehind{"ALevelInPlay", 15, 9016, "{}", "playing", ""}));
 
 TEST(MonkeyProcess, ASeedPlaysTheSameEachTime) {
   const auto play = [](int seed) {

@@ -19,11 +19,13 @@ TEST_F(WidgetsPlaytest, ClicksOnlyWhatAPlayerCouldAndSaysWhyNot) {
   EXPECT_THAT(ErrorOf("click Close"), HasSubstr("hidden"));
   EXPECT_THAT(ErrorOf("click Last"), HasSubstr("hidden"));
   EXPECT_THAT(ErrorOf("click Nothing"), HasSubstr("no button"));
+  // The card above it takes no touches, so a press would reach the button; but no player sees it there.
+  EXPECT_THAT(ErrorOf("click UNDER"), HasSubstr("drawn under Card/Cover"));
 
   Do("resize 720 960\nclick Open\nuntil text CLOSE");
   EXPECT_THAT(ErrorOf("click OPEN"), HasSubstr("covered by Widgets/Popup"));
   EXPECT_EQ(Field("buttons"), nlohmann::json::parse(R"([{"name": "Close", "label": "CLOSE", "x": 0.5, "y": 0.5}])"));
-  Do("tap 0.5 0.5");
+  Do("wait 0.4\ntap 0.5 0.5");
   EXPECT_THAT(Texts(), Not(Contains("CLOSE")));
 }
 

@@ -195,7 +195,8 @@ class Bot {
   void CloseWhatStandsOver() {
     bool homeward = false;
     const std::optional<ReachableButton> press = NextPress(homeward);
-    if (!press || homeward) return Pass(0.1);
+    // A player waits for a button that has just come up before pressing it.
+    if (!press || homeward || !CanvasInput::Settled(ToScreenPixels(press->point))) return Pass(0.1);
     Tap(driver_, press->point);
     played_ += Driver::FramesIn(0.05);
     Pass(0.25);

@@ -30,7 +30,8 @@ void Advance(Command& command) {
       ++waited;
       if (Scenes::active() != scene) press.reset();
     }
-    if (press && !driver.app().hasQuit()) {
+    // A button that has just come up is left to settle until the next look.
+    if (press && !driver.app().hasQuit() && CanvasInput::Settled(ToScreenPixels(press->point))) {
       Tap(driver, press->point);
       ++presses;
     }

@@ -14,15 +14,36 @@ namespace {
 using nlohmann::json;
 
 constexpr double kTapSeconds = 0.05;
+/// How long `click` waits for a button to settle under the finger: longer than its first moment, so that one still
+/// gliding into place may arrive.
+constexpr double kLongestSettling = 2;
 
 Vector2 fingerAt = kZero2;
 
-std::string LabelOf(const Control& control) {
+/// Its first visible text.
+Ref<Text> LabelTextOf(const Control& control) {
   for (const Ref<Text>& text : control.GetAllInChildren<Text>()) {
-    std::string shown = text->isVisible() ? Trim(text->plainText()) : "";
-    if (!shown.empty()) return shown;
+    if (text->isVisible() && !Trim(text->plainText()).empty()) return text;
   }
-  return {};
+  return nullptr;
+}
+
+std::string LabelOf(const Control& control) {
+  const Ref<Text> text = LabelTextOf(control);
+  return text ? Trim(text->plainText()) : "";
+}
+
+/// What is drawn in front of the button where a player would look for it, at the finger or on its label; empty when
+/// the button is in sight.
+Ref<SceneObject> DrawnOver(const Control& control, Vector2 finger) {
+  std::vector<Vector2> looks{finger};
+  if (const Ref<Text> label = LabelTextOf(control)) {
+    if (const std::optional<Rect> shown = ShownRect(*label->rectTransform())) looks.push_back(shown->center());
+  }
+  for (const Vector2& point : looks) {
+    if (const Ref<SceneObject> front = CanvasInput::DrawnOver(*control.object(), point)) return front;
+  }
+  return nullptr;
 }
 
 /// A button that is faded out may still answer, but no player would know to tap it.
@@ -119,15 +140,37 @@ std::vector<ReachableButton> ReachableButtons() {
   return buttons;
 }
 
+std::optional<ReachableButton> WaitUntilSettled(Driver& driver, const ReachableButton& button, double seconds) {
+  for (std::int64_t waited = 0;; ++waited) {
+    const std::vector<ReachableButton> buttons = ReachableButtons();
+    const auto now = std::ranges::find(buttons, button.control, &ReachableButton::control);
+    if (now == buttons.end()) return std::nullopt;
+    if (CanvasInput::Settled(ToScreenPixels(now->point)) || waited >= Driver::FramesIn(seconds)) return *now;
+    driver.Step();
+  }
+}
+
 void Click(Driver& driver, std::string_view name) {
   if (!driver.app().hasStarted()) driver.Step();
   const std::vector<ReachableButton> buttons = ReachableButtons();
   auto found = std::ranges::find(buttons, name, [](const ReachableButton& button) { return button.control->name(); });
   if (found == buttons.end()) found = std::ranges::find(buttons, name, &ReachableButton::label);
   if (found == buttons.end()) throw CommandFailed(WhyUnreachable(name));
+  const std::optional<ReachableButton> settled = WaitUntilSettled(driver, *found, kLongestSettling);
+  if (!settled) throw CommandFailed(WhyUnreachable(name));
+  if (!CanvasInput::Settled(ToScreenPixels(settled->point))) {
+    throw CommandFailed(
+        fmt::format("The button \"{}\" did not settle under the finger within {} s.", name, kLongestSettling));
+  }
+  // A press may reach a button that something drawn later hides from the player, who would not know to tap there.
+  const Vector2 finger =
+      CanvasInput::ReachablePoint(*settled->control->object(), true).value_or(ToScreenPixels(settled->point));
+  if (const Ref<SceneObject> front = DrawnOver(*settled->control, finger)) {
+    throw CommandFailed(fmt::format("The button \"{}\" is drawn under {}.", name, front->path()));
+  }
   // As short as a tap can be, so that a button on the move is still there when the finger leaves.
-  FingerDown(driver, found->point);
-  const bool missed = found->control && !found->control->isPressed();
+  FingerDown(driver, ToScreenFraction(finger));
+  const bool missed = settled->control && !settled->control->isPressed();
   FingerUp(driver);
   if (missed) throw CommandFailed(fmt::format("The tap did not reach the button \"{}\".", name));
 }

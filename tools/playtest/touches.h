@@ -1,6 +1,7 @@
 // The player's finger and eyes, for commands and for the bot. Points are fractions of the screen from its top left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct ReachableButton {
 };
 
 std::vector<ReachableButton> ReachableButtons();
+/// Lets frames pass, at most `seconds`, until a tap on the button would be heard, as a player waits for a button that
+/// has just come up to settle. Answers the button where it then stands; none when it can no longer be reached.
+std::optional<ReachableButton> WaitUntilSettled(Driver& driver, const ReachableButton& button, double seconds);
 /// Taps the button of that object name or label. Throws CommandFailed, saying why, when none would answer.
 void Click(Driver& driver, std::string_view name);
 /// Every label that can be seen, tags stripped.

@@ -40,7 +40,7 @@ Routine CurrencyCounter::BeforeFirstFrame() {
 void CurrencyCounter::OnCurrencyAdded() { Celebrate(animation); }
 
 void CurrencyCounter::Display() {
-  if (amount) amount->setText(std::to_string(currencyManager->CurrentCoins()));
+  if (amount) amount->setText(std::to_string(currencyManager->ShownCoins()));
   ShowCoin(icon);
 }
 

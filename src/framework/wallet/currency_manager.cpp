@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/animation/tween.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
 
@@ -47,6 +48,8 @@ void CurrencyManager::Add(int amount) {
 void CurrencyManager::Remove(int amount) {
   const int balance = CurrentCoins();
   Store(Saturated(std::int64_t{balance} - std::min(amount, balance)));
+  // Coins spent before they landed are no longer on their way.
+  arriving_ = std::min(arriving_, CurrentCoins());
   OnSpend.Raise();
   OnValueChanged.Raise();
 }
@@ -54,6 +57,7 @@ void CurrencyManager::Remove(int amount) {
 void CurrencyManager::ResetAllCurrencies() {
   if (held_) held_ = 0;
   Preferences::DeleteKey(MONEY_PREF);
+  arriving_ = 0;
 }
 
 void CurrencyManager::Store(int coins) {
@@ -75,5 +79,25 @@ void CurrencyManager::StoreHeld() {
 }
 
 void CurrencyManager::DropHeld() { held_.reset(); }
+
+std::shared_ptr<int> CurrencyManager::AddArriving(int amount, float within) {
+  const int before = CurrentCoins();
+  if (amount > 0) Store(Saturated(std::int64_t{before} + amount));
+  auto arrival = std::make_shared<int>(CurrentCoins() - before);
+  arriving_ += *arrival;
+  CallAfter(this, within, [this, arrival] { ShowArrived(arrival, *arrival); }).Unscaled();
+  return arrival;
+}
+
+void CurrencyManager::ShowArrived(const std::shared_ptr<int>& arrival, int amount) {
+  const int shown = arrival ? std::min(amount, *arrival) : 0;
+  if (shown <= 0) return;
+  *arrival -= shown;
+  arriving_ = std::max(0, arriving_ - shown);
+  OnAdd.Raise();
+  OnValueChanged.Raise();
+}
+
+int CurrencyManager::ShownCoins() const { return std::max(0, CurrentCoins() - arriving_); }
 
 }  // namespace zeppit

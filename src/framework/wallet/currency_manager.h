@@ -38,6 +38,16 @@ class CurrencyManager : public Component {
   /// Forgets what was held, as a game that quits before the advance does.
   void DropHeld();
 
+  /// Coins won with a flight of icons to the counter. They are the player's at once: stored in the same frame as
+  /// whatever marks them as won, so a quit or a kill in the middle of the flight keeps the two together. The
+  /// counters show them as they land (`ShowArrived`), and all of them after `within` seconds at the latest, in case
+  /// the flight is cut short. The answer counts the coins of this credit still on their way.
+  std::shared_ptr<int> AddArriving(int amount, float within);
+  /// Shows up to `amount` more of the coins of `arrival`, with the events of a credit.
+  void ShowArrived(const std::shared_ptr<int>& arrival, int amount);
+  /// The balance the counters show: the stored one without the coins still on their way.
+  int ShownCoins() const;
+
   /// `OnValueChanged` follows each of the other two.
   Signal<> OnAdd;
   Signal<> OnSpend;
@@ -50,6 +60,7 @@ class CurrencyManager : public Component {
 
   static inline Ref<CurrencyManager> instance;
   std::optional<int> held_;
+  int arriving_ = 0;
 };
 
 }  // namespace zeppit

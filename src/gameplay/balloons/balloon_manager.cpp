@@ -23,6 +23,7 @@
 #include "gameplay/level/game_background.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/locks/rope.h"
+#include "gameplay/sections/button_3d.h"
 #include "gameplay/sections/disable_after_transition.h"
 #include "gameplay/sections/door.h"
 #include "gameplay/sections/level.h"
@@ -661,6 +662,9 @@ void BalloonManager::KillLevel() {
   Level* section = game->currentGameLevel;
   for (const Ref<Enemy>& enemy : section->GetAllInChildren<Enemy>()) enemy->KillEnemy(true);
   for (const Ref<Door>& door : section->GetAllInChildren<Door>()) door->Fall();
+  // A balloon may still be rising through the cleared section, on its way to the end room: a gate whose button it
+  // would press too late must not shut it in.
+  for (const Ref<Button3DDoor>& gate : section->GetAllInChildren<Button3DDoor>()) gate->OpenForGood();
   for (const Ref<DisableAfterTransition>& piece : section->GetAllInChildren<DisableAfterTransition>()) piece->Disable();
   section->DeaAtivateLevel();
 }

@@ -3,7 +3,6 @@
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/wallet/currency_manager.h"
 #include "gameplay/hud/canvas_move.h"
-#include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
 #include "ui/rewards/reward_manager.h"
 #include "ui/rewards/ui_collect_reward_container.h"
@@ -22,11 +21,12 @@ RectTransform* IconParentWithoutCounter(RewardManager& rewards) {
   return rewards.transform()->asRect();
 }
 
-/// The wallet outlives the level, so the coins arrive even when the scene goes first.
+/// Stored at once, so that neither a new scene nor a quit loses them; the counter shows them a second later, as
+/// their icons land.
 void CreditSoon(int amount) {
   const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
   if (!wallet || amount <= 0) return;
-  CallAfter(wallet, 1.0f, [wallet, amount] { wallet->Add(amount); }).Unscaled();
+  wallet->AddArriving(amount, 1.0f);
 }
 
 int CoinsEarned() {

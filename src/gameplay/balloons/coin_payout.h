@@ -5,7 +5,8 @@
 
 namespace zeppit {
 
-/// Counts coins as earned in the level, and puts them in the wallet a second later, while their icons fly.
+/// Counts coins as earned in the level, and puts them in the wallet, which shows them a second later, once their
+/// icons have flown.
 void EarnCoins(int amount);
 
 /// Raises a pickup's collect-coin channel once a coin, so that its listeners count them as earned in the level. By the

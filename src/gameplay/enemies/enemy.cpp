@@ -238,12 +238,8 @@ void Enemy::PayCoins() {
   if (rewards) {
     for (int i = 0; i < amount; ++i) rewards->OnCollectCoin();
   }
-  // The enemy is gone by then, so the wallet itself waits for the coins.
-  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
-    CallAfter(wallet.get(), 1.0f, [wallet, amount] {
-      if (wallet) wallet->Add(amount);
-    }).Unscaled();
-  }
+  // Stored now, shown as the icons land: the enemy is gone by then.
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->AddArriving(amount, 1.0f);
   if (!rewards || !counter->coinUIStartPos || !counter->canvas) return;
   counter->coinUIStartPos->setPosition(rewards->worldToUISpace(counter->canvas.get(), transform()->position()));
   RewardManager::SpawnUICoins(counter->coinUIStartPos.get(), rewards->coinDestination.get(),

@@ -32,6 +32,7 @@ void GenericBoosterConfig::Describe(Type<GenericBoosterConfig>& type) {
   type.Field("ID", &GenericBoosterConfig::ID)
       .Field("Text", &GenericBoosterConfig::Text)
       .Field("Desc", &GenericBoosterConfig::Desc)
+      .Term()
       .Field("Icon", &GenericBoosterConfig::Icon)
       .Field("LevelIndexRequiredToDisplay", &GenericBoosterConfig::LevelIndexRequiredToDisplay);
   type.Operation("Use", &GenericBoosterConfig::Use).Operation("ClearSave", &GenericBoosterConfig::ClearSave);

@@ -4,6 +4,7 @@
 
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/game/current_level.h"
+#include "framework/utilities/s_util.h"
 #include "gameplay/hud/skip_rv_padlock.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/sections/level.h"
@@ -135,6 +136,12 @@ void CanvasMove::Init(int moves, bool withFadeOut, bool fromRevive) {
     if (container) CompleteAnimations(container);
     if (containerCG) containerCG->setAlpha(0);
   }
+}
+
+void CanvasMove::InitHidden(int moves) {
+  setNumberOfMove(moves);
+  if (containerCG) SUtil::DisableCG(containerCG);
+  FadeBackdrop(false);
 }
 
 void CanvasMove::FadeBackdrop(bool fromRevive) {

@@ -24,6 +24,9 @@ class CanvasMove : public LHBehaviour {
   void setNumberOfMove(int moves);
 
   void Init(int moves, bool withFadeOut, bool fromRevive);
+  /// For a level that starts without a tap and keeps its budget to itself: no card, and the backdrop fades as it
+  /// does for any other start.
+  void InitHidden(int moves);
   /// Sends the card off to the top edge.
   void DOAnimStart(bool fromRevive);
   void OnClickedStart();

@@ -120,9 +120,7 @@ void GameManager::SpawnStarFromMovesToScore(Callback<> callback) {
     rewards->CancelCurrentAnim();
     for (int i = 0; i < stars; ++i) rewards->OnCollectCoin();
   }
-  CallAfter(this, 1.0f, [stars] {
-    if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->Add(stars);
-  }).Unscaled();
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->AddArriving(stars, 1.0f);
   const Ref<CanvasMove> moves = CanvasMove::instance();
   if (stars <= 0 || !rewards || !moves) {
     if (callback) callback();

@@ -11,7 +11,6 @@
 #include "framework/utilities/haptic_helper.h"
 #include "framework/utilities/lh_localization_manager.h"
 #include "framework/utilities/lh_random.h"
-#include "framework/utilities/s_util.h"
 #include "framework/values/preference_arrays.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -65,8 +64,8 @@ std::vector<Ref<Balloon>> LiveBalloons(bool gatherAgain = false) {
   return Balloons()->GetBalloons(gatherAgain);
 }
 
-void Congratulate(std::string_view term) {
-  if (IMenuManager::instance) IMenuManager::DOCongrats(LHLocalizationManager::Translate(term));
+void Congratulate(const std::string& text) {
+  if (IMenuManager::instance) IMenuManager::DOCongrats(text);
 }
 
 }  // namespace
@@ -85,10 +84,7 @@ Routine GameManager::BeforeFirstFrame() {
   }
   if (Balloons()) Balloons()->DOStart();
   if (Flags::EASIER_ONBOARDING() && current == 1) {
-    if (const Ref<CanvasMove> moves = CanvasMove::instance()) {
-      moves->setNumberOfMove(10);
-      if (moves->containerCG) SUtil::DisableCG(moves->containerCG);
-    }
+    if (const Ref<CanvasMove> moves = CanvasMove::instance()) moves->InitHidden(10);
   } else {
     InitNumberOfMove();
   }
@@ -320,7 +316,7 @@ bool GameManager::OnTransitionStepSuccess() {
       StepUpToSection();
     }
   }
-  Congratulate("STEP CLEARED");
+  Congratulate(LHLocalizationManager::Translate("STEP CLEARED"));
   return true;
 }
 

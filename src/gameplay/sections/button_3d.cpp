@@ -97,6 +97,11 @@ void Button3DDoor::OnButtonPress(int id, bool /*open*/) {
   Open();
 }
 
+void Button3DDoor::OpenForGood() {
+  if (std::exchange(opened, true)) return;
+  Open();
+}
+
 void Button3DDoor::Open() {
   if (rotationAngle != 0.0f) {
     rotationAnimation.Kill();

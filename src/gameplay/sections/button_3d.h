@@ -54,6 +54,9 @@ class Button3DDoor : public Component {
   static void Describe(Type<Button3DDoor>& type);
 
   void OnButtonPress(int id, bool open);
+  /// Swings open whatever its buttons say: its section has been cleared, and a balloon still on its way up past it
+  /// must not be shut in below it.
+  void OpenForGood();
 
   bool opened = false;
 

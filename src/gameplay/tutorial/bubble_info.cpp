@@ -37,6 +37,7 @@ void BubbleInfo::Describe(Type<BubbleInfo>& type) {
       .Field("canvasGroup", &BubbleInfo::canvasGroup)
       .Field("textField", &BubbleInfo::textField)
       .Field("bubbleText", &BubbleInfo::bubbleText)
+      .Term()
       .Field("_scaleDuration", &BubbleInfo::_scaleDuration);
   type.Operation("UpdateText", &BubbleInfo::UpdateText)
       .Operation("ShowBubble", static_cast<void (BubbleInfo::*)(Vector3, float)>(&BubbleInfo::ShowBubble))

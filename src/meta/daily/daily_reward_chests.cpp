@@ -201,7 +201,8 @@ void DailyRewardChestHidder::Describe(Type<DailyRewardChestHidder>& type) {
       .Field("halo", &DailyRewardChestHidder::halo)
       .Field("sprites", &DailyRewardChestHidder::sprites)
       .Field("caption", &DailyRewardChestHidder::caption)
-      .Field("names", &DailyRewardChestHidder::names);
+      .Field("names", &DailyRewardChestHidder::names)
+      .Term();
   type.Operation("OnOpened", &DailyRewardChestHidder::OnOpened);
 }
 
@@ -275,7 +276,7 @@ void DailyRewardChest::SetUp(float delay, DailyRewardView* view, int idx) {
 void DailyRewardChest::OnClick() {
   const Ref<DailyRewardManager> manager = DailyRewardManager::Instance();
   if (!manager || isOpen || manager->Clicked() || manager->GetOpenStatusByIdx(myindex)) return;
-  Preferences::SetInt(DailyRewardManager::kFreeKey, 0);
+  // The free pick is used up with the gift's grant, at the reveal: a quit while the chest opens keeps both.
   Log::Error("====礼物item点击事件");
   isOpen = true;
   manager->setClicked(true);

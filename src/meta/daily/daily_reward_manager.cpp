@@ -309,7 +309,13 @@ void DailyRewardManager::CollectReward(int idx) { StartTask(this, Collect(idx));
 
 Routine DailyRewardManager::Collect(int idx) {
   setLastCollectDate(DateTime::Now());
-  if (!GetOpenStatusByIdx(idx) && idx >= 0 && idx < static_cast<int>(rewards.size())) rewards[idx]->GiveReward();
+  if (!GetOpenStatusByIdx(idx) && idx >= 0 && idx < static_cast<int>(rewards.size())) {
+    rewards[idx]->GiveReward();
+    Preferences::SetInt(kFreeKey, 0);
+    // The gift and the day's free pick go to disk before the chests' file marks the chest open, so that a kill
+    // leaves no chest open whose gift was never given.
+    Preferences::Save();
+  }
   ChangeOpenStatus(idx);
   co_await RealSeconds(1).Unless(_cancellation);
   if (view) view->OnChestOpened();

@@ -253,7 +253,8 @@ void QuestData::Describe(Type<QuestData>& type) {
       .Field("ObjectiveParameter", &QuestData::ObjectiveParameter)
       .Field("SecondaryParameter", &QuestData::SecondaryParameter)
       .Field("QuickText", &QuestData::QuickText)
-      .Field("LongText", &QuestData::LongText);
+      .Field("LongText", &QuestData::LongText)
+      .Term();
 }
 
 std::string QuestData::LongTextTranslated() const { return LHLocalizationManager::Translate(LongText); }

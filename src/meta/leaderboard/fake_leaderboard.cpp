@@ -1,5 +1,7 @@
 #include "meta/leaderboard/fake_leaderboard.h"
 
+#include <utility>
+
 #include "framework/game/score.h"
 #include "meta/leaderboard/leaderboard_rank.h"
 #include "platform/render/sprite.h"
@@ -48,9 +50,18 @@ void FakeLeaderboard::ShowLeaderboard(int oldScore, int newScore, Callback<> onF
 }
 
 void FakeLeaderboard::ClimbTo(int score) {
+  // The climb now carries what was owed: it stores it as it ends, or as the game quits.
+  _owed = 0;
   const int from = std::max(_lastScore, CumulatedScore::cumulatedScore());
   const int to = std::max(from, score);
   ShowLeaderboard(from, to, {this, [this, to] { CommitScore(to); }});
+}
+
+void FakeLeaderboard::WhenQuitting() {
+  const int owed = std::exchange(_owed, 0);
+  if (owed <= 0 || !leaderboard) return;
+  ClimbTo(owed);
+  leaderboard->HideAndEndLeaderboard(false);
 }
 
 }  // namespace zeppit

@@ -41,16 +41,21 @@ class FakeLeaderboard : public Component {
   /// where an earlier climb of the level got to, so that the row never drops. The score is stored with the rank the
   /// climb saves, and again at the show's end, so that a level adds to it once however its shows end.
   void ClimbTo(int score);
+  /// A claim that has paid its coins owes the cumulated score `score` until its climb sets off: a quit before that
+  /// stores the score with its rank, as the climb would have, so that the coins are never kept without them.
+  void Owe(int score) { _owed = score; }
 
   Ref<Leaderboard> leaderboard;
 
  private:
   Routine BeforeFirstFrame() override;
+  void WhenQuitting() override;
 
   std::string playerName;
   std::shared_ptr<Sprite> flag;
   std::shared_ptr<Sprite> _playerFlag;
   int _lastScore = 0;
+  int _owed = 0;
 };
 
 }  // namespace zeppit

@@ -160,11 +160,12 @@ void Reward::Describe(Type<Reward>& type) {
 }
 
 void Message::Describe(Type<Message>& type) {
-  type.Field("useMessage", &Message::useMessage).Field("text", &Message::text);
+  type.Field("useMessage", &Message::useMessage).Field("text", &Message::text).Term();
 }
 
 void Page::Describe(Type<Page>& type) {
   type.Field("name", &Page::name)
+      .Term()
       .Field("identifier", &Page::identifier)
       .Field("unlockRandomly", &Page::unlockRandomly)
       .Field("payment", &Page::payment)
@@ -184,6 +185,7 @@ double Page::GetValue(const std::string& equation, double x) {
 
 void Category::Describe(Type<Category>& type) {
   type.Field("name", &Category::name)
+      .Term()
       .Field("icon", &Category::icon)
       .Field("pages", &Category::pages)
       .Field("color", &Category::color);
@@ -207,6 +209,7 @@ void ShopStructureScriptable::WhenEnabled() {
 
 void ItemConfig::Describe(Type<ItemConfig>& type) {
   type.Field("name", &ItemConfig::name)
+      .Term()
       .Field("id", &ItemConfig::id)
       .Field("tags", &ItemConfig::tags)
       .Field("icon", &ItemConfig::icon)

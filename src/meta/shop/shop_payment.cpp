@@ -52,7 +52,8 @@ void ButtonPayment::Describe(Type<ButtonPayment>& type) {
   type.Field("button", &ButtonPayment::button)
       .Field("cost", &ButtonPayment::cost)
       .Field("icon", &ButtonPayment::icon)
-      .Field("allUnlockPaymentText", &ButtonPayment::allUnlockPaymentText);
+      .Field("allUnlockPaymentText", &ButtonPayment::allUnlockPaymentText)
+      .Term();
   type.Operation("Pay", &ButtonPayment::Pay);
 }
 

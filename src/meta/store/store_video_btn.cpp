@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/utilities/lh_localization_manager.h"
 #include "gameplay/hud/booster_config.h"
 #include "platform/canvas/button.h"
+#include "platform/math/text.h"
 #include "platform/render/label.h"
 #include "platform/storage/preferences.h"
 #include "regional/ads/ad.h"
@@ -51,8 +53,9 @@ void StoreVideoBtn::Describe(Type<StoreVideoBtn>& type) {
 int StoreVideoBtn::VideosNeeded(int index) { return IsRow(index) ? kBundles[index - 1].videos : 0; }
 
 std::string StoreVideoBtn::ProgressLabel(int index, int watched) {
-  if (index == 1) return "领取";
-  return std::to_string(watched) + "/" + std::to_string(VideosNeeded(index)) + "领取";
+  // The publisher's own words are the terms, which the other languages say in theirs.
+  if (index == 1) return LHLocalizationManager::Translate("领取");
+  return FormatIndexed(LHLocalizationManager::Translate("{0}/{1}领取"), watched, VideosNeeded(index));
 }
 
 void StoreVideoBtn::WhenEnabled() {
@@ -78,7 +81,7 @@ void StoreVideoBtn::RewardStatus(bool init) {
     Preferences::SetInt(Key(index), kClaimed);
     GiveBundle();
   }
-  if (Text) Text->setText(get);
+  if (Text) Text->setText(LHLocalizationManager::Translate(get));
   GameTest::MySetActive(imgVideo, false);
 }
 

@@ -23,7 +23,7 @@ class StoreVideoBtn : public Component {
   static void Describe(Type<StoreVideoBtn>& type);
   /// Videos that row `index` (1 to 6) needs; 0 outside.
   static int VideosNeeded(int index);
-  /// "2/3领取" and the like.
+  /// "2/3领取" and the like, in the player's language.
   static std::string ProgressLabel(int index, int watched);
   static std::string Key(int index) { return "store_reward" + std::to_string(index); }
 

@@ -27,7 +27,9 @@ REGISTER_TYPE(IncrementalConfig);
 void IncrementalConfig::Describe(Type<IncrementalConfig>& type) {
   type.Field("ID", &IncrementalConfig::ID)
       .Field("Text", &IncrementalConfig::Text)
+      .Term()
       .Field("Desc", &IncrementalConfig::Desc)
+      .Term()
       .Field("Icon", &IncrementalConfig::Icon)
       .Field("Sound", &IncrementalConfig::Sound)
       .Field("Prices", &IncrementalConfig::Prices)

@@ -23,6 +23,12 @@ class CanvasDrawable {
   /// Called only for frames that are really drawn, and must change nothing in the game.
   virtual void DrawOnCanvas(const CanvasPainter& painter) const = 0;
 
+  /// Whether a frame would put any of it at `local`, a point of the object's rectangle `rect`, when drawn with an
+  /// opacity of `alpha`. Only what is sure to be seen counts: a passing effect is no cover.
+  virtual bool PaintsAt(const Rect& rect, Vector2 local, float alpha) const {
+    return alpha > 0 && rect.Contains(local);
+  }
+
   /// Whether its rectangle stops touches and hands them to the nearest control at or above it.
   bool takesTouches() const { return takesTouches_; }
   void setTakesTouches(bool on) { takesTouches_ = on; }

@@ -1,6 +1,7 @@
 #include "platform/canvas/control.h"
 
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/internal/arming.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,8 @@ void Control::Describe(Type<Control>& type) {
   type.Field("squash", &Control::squash).Field("disabledTint", &Control::disabledTint);
   type.Operation("setInteractable", &Control::setInteractable);
 }
+
+void Control::WhenCreated() { canvas::Watch(*this); }
 
 bool Control::IsInteractable() const {
   return interactable_ && activeAndEnabled() && GroupState::Of(*transform()).interactable;

@@ -28,6 +28,7 @@ class Control : public Component, public PressHandler {
   Color disabledTint{0.7f, 0.7f, 0.78f, 1};
 
  private:
+  void WhenCreated() override;
   float PressDepth() const;
 
   bool interactable_ = true;

@@ -19,6 +19,9 @@ class Graphic : public Component, public CanvasDrawable {
   void setColor(Color color) { color_ = color; }
   float alpha() const { return color_.a; }
   void setAlpha(float alpha) { color_.a = alpha; }
+  bool PaintsAt(const Rect& rect, Vector2 local, float alpha) const override {
+    return CanvasDrawable::PaintsAt(rect, local, alpha * color_.a);
+  }
 
  protected:
   /// Multiplies the colours by the painter's tint, and the graphic's own colour by the object's `VerticalGradient`.

@@ -102,6 +102,11 @@ void Image::DrawOnCanvas(const CanvasPainter& painter) const {
   painter.batch.Triangles(sprite_ ? painter.batch.TextureFor(*sprite_, rect.size()) : texture_, vertices, indices);
 }
 
+bool Image::PaintsAt(const Rect& rect, Vector2 local, float alpha) const {
+  if (fillAmount_ <= 0) return false;
+  return Graphic::PaintsAt(preserveAspect ? FitInto(rect, nativeSize()) : rect, local, alpha);
+}
+
 void MeshImage::Describe(Type<MeshImage>& type) {
   type.Base<Graphic>();
   type.Field("mesh", &MeshImage::mesh).Field("materials", &MeshImage::materials);

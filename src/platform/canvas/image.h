@@ -19,6 +19,7 @@ class Image : public Graphic {
 
   static void Describe(Type<Image>& type);
   void DrawOnCanvas(const CanvasPainter& painter) const override;
+  bool PaintsAt(const Rect& rect, Vector2 local, float alpha) const override;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<Sprite> sprite);

@@ -1,5 +1,7 @@
 #include "platform/canvas/pointer.h"
 
+#include "platform/canvas/control.h"
+#include "platform/canvas/internal/arming.h"
 #include "platform/canvas/internal/pointer_dispatch.h"
 #include "platform/canvas/text_field.h"
 
@@ -51,9 +53,24 @@ Ref<SceneObject> FrontObjectAt(Vector2 screen) {
   return hits.empty() ? nullptr : hits.front();
 }
 
+/// The control among the handlers of one object, if there is one.
+const Control* ControlAmong(const std::vector<Ref<Component>>& handlers) {
+  for (const Ref<Component>& handler : handlers) {
+    if (const auto* control = dynamic_cast<const Control*>(handler.get())) return control;
+  }
+  return nullptr;
+}
+
+bool SettledFor(const std::vector<Ref<Component>>& handlers, Vector2 screen) {
+  const Control* control = ControlAmong(handlers);
+  return !control || canvas::HasSettledAt(*control, screen);
+}
+
 void BeginPress(const PointerEvent& event) {
   press.touched = FrontObjectAt(event.position);
   press.listeners = PressHandlersFrom(press.touched);
+  // Still a touch on the interface, and a drag may start from it, but nothing hears it as a press.
+  if (!SettledFor(press.listeners, event.position)) press.listeners.clear();
   if (!press.listeners.empty()) press.pressed = press.listeners.front()->object();
 
   const Ref<TextField> field = TextField::focused();
@@ -103,6 +120,8 @@ Ref<SceneObject> CanvasInput::PressTarget(Vector2 screen) {
   const std::vector<Ref<Component>> handlers = PressHandlersFrom(FrontObjectAt(screen));
   return handlers.empty() ? nullptr : handlers.front()->object();
 }
+
+bool CanvasInput::Settled(Vector2 screen) { return SettledFor(PressHandlersFrom(FrontObjectAt(screen)), screen); }
 
 void canvas::DispatchLanding(const Input::Finger& finger) {
   if (!finger.pressed) return;

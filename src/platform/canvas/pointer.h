@@ -58,8 +58,19 @@ void setEnabled(bool enabled);
 std::vector<Ref<SceneObject>> Raycast(Vector2 screen);
 /// The object whose handlers would hear a press there; empty when there is none.
 Ref<SceneObject> PressTarget(Vector2 screen);
-/// A screen point at which a press reaches `object`; none when it is hidden or covered.
-std::optional<Vector2> ReachablePoint(const SceneObject& object);
+/// What is drawn in front of `object` at a screen point, in the order in which the frame draws the canvases: the
+/// nearest of those that paint there, apart from what the object holds. Empty when nothing is.
+Ref<SceneObject> DrawnOver(const SceneObject& object, Vector2 screen);
+/// A screen point at which a press reaches `object`; none when it is hidden or covered. With `inSight`, also one at
+/// which nothing is drawn in front of it, so that a player sees what they press.
+std::optional<Vector2> ReachablePoint(const SceneObject& object, bool inSight = false);
+
+/// How long, in unscaled seconds, a control must have stood under a point, taking touches, before a press that lands
+/// there reaches it. A finger on its way to what stood there a moment ago must not press what came up in its place.
+inline constexpr float kSettlingSeconds = 0.4f;
+/// Whether a press landing there now would be heard: false while the control it would reach is in its first moment
+/// there, or another control left that point within the moment; true where it would reach no control.
+bool Settled(Vector2 screen);
 
 }  // namespace CanvasInput
 }  // namespace platform

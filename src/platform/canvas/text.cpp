@@ -43,6 +43,12 @@ void Text::DrawOnCanvas(const CanvasPainter& painter) const {
   painter.batch.Quad(nullptr, Rect{middle.x + em * kCaretWidth, middle.y - em / 2, em * kCaretWidth, em}, tinted.color);
 }
 
+bool Text::PaintsAt(const Rect&, Vector2 local, float alpha) const {
+  if (alpha * paint.color.a <= 0 || text().empty()) return false;
+  const Rect& letters = layout().bounds();
+  return Rect::FromMinMax(box().min() + letters.min(), box().min() + letters.max()).Contains(local);
+}
+
 void Text::WhenTextChanged() {
   if (activeAndEnabled()) Layout::MarkChanged(*transform());
 }

@@ -13,6 +13,8 @@ class Text : public Label, public CanvasDrawable {
   Rect box() const override;
   bool isVisible() const override;
   void DrawOnCanvas(const CanvasPainter& painter) const override;
+  /// Where its letters lie, not the whole box.
+  bool PaintsAt(const Rect& rect, Vector2 local, float alpha) const override;
 
   /// Blinks after the last character, for a text field.
   bool showsCaret = false;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace platform {
 
 class Component;
+struct TypeInfo;
 
 /// A value that data may set.
 struct FieldInfo {
@@ -28,6 +30,10 @@ struct FieldInfo {
   /// Set for a property; one that can only be written has no getter.
   std::function<void(const void* owner, void* value)> getter;
   std::function<void(void* owner, const void* value)> setter;
+  /// Its text, or each text of its list, is a term of the localisation tables: the game shows its translation.
+  bool term = false;
+  /// The description of the record, or of each record of the list, that it holds; none for other values.
+  const TypeInfo& (*record)() = nullptr;
 };
 
 /// A function that data may call.
@@ -71,10 +77,16 @@ struct TypeInfo {
   mutable int created = 0;
 };
 
+template <class T>
+const TypeInfo& TypeOf();
+
 namespace detail {
 
 template <class T>
 void DescribeInto(TypeInfo& info);
+/// The description of the record that a member of that type holds, or of each in a list of them.
+template <class Member>
+constexpr auto RecordOf() -> const TypeInfo& (*)();
 /// Starts the routine that a bound operation returned.
 void StartBoundRoutine(Object* target, Routine routine);
 /// A class's name without its namespaces.
@@ -104,6 +116,13 @@ class Type {
     static_assert(Readable<Member>, "give this type a Describe or a Codec");
     // A pointer to a data member is its offset.
     info_.fields.push_back({name, &kValueOps<Member>, std::bit_cast<ptrdiff_t>(static_cast<Member T::*>(member))});
+    info_.fields.back().record = detail::RecordOf<Member>();
+    return *this;
+  }
+
+  /// Marks the field or property described last as a term, or a list of terms, that the game shows translated.
+  Type& Term() {
+    info_.fields.back().term = true;
     return *this;
   }
 
@@ -186,6 +205,25 @@ void CallDescribe(void (*describe)(Type<Owner>&), TypeInfo& info) {
 template <class T>
 void DescribeInto(TypeInfo& info) {
   if constexpr (Described<T>) CallDescribe(&T::Describe, info);
+}
+
+template <class Member>
+struct RecordType {
+  using Type = Member;
+};
+template <class Item>
+struct RecordType<std::vector<Item>> : RecordType<Item> {};
+template <class Item>
+struct RecordType<std::shared_ptr<Item>> : RecordType<Item> {};
+
+template <class Member>
+constexpr auto RecordOf() -> const TypeInfo& (*)() {
+  using Record = typename RecordType<Member>::Type;
+  if constexpr (Described<Record> && !std::derived_from<Record, Object>) {
+    return &TypeOf<Record>;
+  } else {
+    return nullptr;
+  }
 }
 
 /// A hook that is private or has another owner than `Component` is an override.

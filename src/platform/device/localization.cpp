@@ -1,14 +1,18 @@
 #include "platform/device/localization.h"
 
+#include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <cwctype>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "platform/content/library.h"
 #include "platform/content/node.h"
 #include "platform/device/application.h"
+#include "platform/device/log.h"
 #include "platform/math/text.h"
 
 namespace platform::Localization {
@@ -35,6 +39,14 @@ const Table& TableOf(Language language) {
   return tables.at(language);
 }
 
+/// Says once per language and term that a text with words in it is shown untranslated.
+void ReportMissing(Language language, std::string_view term) {
+  static auto& reported = *new std::set<std::pair<Language, std::string>, std::less<>>;
+  if (std::ranges::none_of(term, [](unsigned char c) { return std::isalpha(c) || c >= 0x80; })) return;
+  if (reported.emplace(language, std::string(term)).second)
+    Log::Warning("{} has no text for \"{}\"", LanguageName(language), term);
+}
+
 char32_t InCase(char32_t letter, bool upper) {
   static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
   if (!unicode) return upper ? std::towupper(letter) : std::towlower(letter);
@@ -51,7 +63,10 @@ std::optional<std::string> Find(std::string_view term) {
   if (language() == Language::English) return std::string(term);
   const Table& table = TableOf(language());
   const auto found = table.find(term);
-  if (found == table.end()) return std::nullopt;
+  if (found == table.end()) {
+    ReportMissing(language(), term);
+    return std::nullopt;
+  }
   return found->second;
 }
 

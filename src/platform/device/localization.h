@@ -15,7 +15,8 @@ namespace platform::Localization {
 Language language();
 void setLanguage(Language language);
 
-/// The term's text in the current language, or none when its tables lack it. English gives the term itself.
+/// The term's text in the current language, or none when its tables lack it, which the log tells once for each
+/// language and term with a letter in it. English gives the term itself.
 std::optional<std::string> Find(std::string_view term);
 /// As Find, but a missing term stands for itself.
 std::string Translate(std::string_view term);

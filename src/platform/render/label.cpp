@@ -12,7 +12,7 @@ REGISTER_TYPE(WorldText);
 
 void Label::Describe(Type<Label>& type) {
   // A copy takes the text first, since setting it drops the term.
-  type.Property("text", &Label::text, &Label::setText).Property("term", &Label::term, &Label::setTerm);
+  type.Property("text", &Label::text, &Label::setText).Property("term", &Label::term, &Label::setTerm).Term();
   const auto describe = [&]<class Part, class Value>(const char* name, Part Label::* part, Value Part::* member) {
     type.Property(
         name, [=](const Label& self) { return self.*part.*member; },

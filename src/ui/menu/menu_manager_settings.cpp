@@ -138,6 +138,7 @@ void MenuManagerSettings::Describe(Type<MenuManagerSettings>& type) {
       .Field("panelGameOverSettings", &S::panelGameOverSettings)
       .Field("starPanelSettings", &S::starPanelSettings)
       .Field("bandeauBonusText", &S::bandeauBonusText)
+      .Term()
       .Field("PROGRESSION_BAR_TYPE", &S::pROGRESSION_BAR_TYPE)
       .Field("USE_GRID_STEP_BONUS", &S::USE_GRID_STEP_BONUS)
       .Field("waitForNextButtonOrNoThanks", &S::waitForNextButtonOrNoThanks)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/events/channels.h"
 
 namespace platform {
@@ -23,6 +25,10 @@ class CoinUiParent : public Component {
   void Add1coin();
   /// Sets the wallet to `total`.
   void ForceAddCoin(int total);
+  /// Shows one coin of `arrival`, already in the wallet, as its icon lands.
+  void Land1coin(const std::shared_ptr<int>& arrival);
+  /// Shows the rest of them, once the flight is over.
+  void LandAll(const std::shared_ptr<int>& arrival);
 
   /// Shows it if there is any coin to count.
   void Show();

@@ -128,37 +128,50 @@ void RewardManager::SpawnUICoins(RectTransform* startT, RectTransform* targetT, 
   Time::setScale(1);
   SetAnimationTimeScale(1);
 
-  manager->addToCurrency = addToCurrency;
   const int earned = manager->coinsEarned();
   const int icons = std::clamp(addToCurrency ? earned : fakeAmount, 0, kMostIcons);
   const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  manager->total = (wallet ? wallet->CurrentCoins() : 0) + earned;
+  // The coins are stored as the flight sets off, in the frame of the claim that started it, so a quit while they
+  // fly keeps the two together; the counter shows them as the icons land.
+  const std::shared_ptr<int> arrival = addToCurrency && wallet ? wallet->AddArriving(earned, kLongestFlight) : nullptr;
+  manager->total = wallet ? wallet->CurrentCoins() : earned;
 
   if (icons == 0 || !manager->coinUIPrefab || !targetT || !parent) {
     // Nothing lands, so nothing would ever complete the flight.
-    manager->CompleteFlight(callback);
+    manager->CompleteFlight(callback, arrival);
     return;
   }
   // The icon that lands last is not the one of the highest number, so the flight counts its landings.
   const auto waiting = std::make_shared<int>(icons);
   RewardManager* self = &*manager;
-  const Callback<> landed{self, [self, waiting, callback] {
-                            if (--*waiting > 0) return;
-                            CallAfter(self, 0.15f, [self, callback] { self->CompleteFlight(callback); }).Unscaled();
-                          }};
+  const Callback<> landed{
+      self, [self, waiting, callback, arrival] {
+        self->LandOneCoin(arrival);
+        if (--*waiting > 0) return;
+        CallAfter(self, 0.15f, [self, callback, arrival] { self->CompleteFlight(callback, arrival); }).Unscaled();
+      }};
   for (int i = 0; i < icons; ++i) {
     const Ref<CoinUI> coin = manager->coinUIPrefab->GetPooledInstance<CoinUI>();
     AnimCoin(coin, startT, targetT, parent, i, landed, ForceStartPos, scaleCoef);
   }
 }
 
-void RewardManager::CompleteFlight(const Callback<>& callback) {
-  callback();
-  if (!addToCurrency) return;
+void RewardManager::LandOneCoin(const std::shared_ptr<int>& arrival) {
+  if (!arrival) return;
   if (coinUiParent) {
-    coinUiParent->ForceAddCoin(total);
+    coinUiParent->Land1coin(arrival);
   } else if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
-    wallet->setCurrentCoins(total);
+    wallet->ShowArrived(arrival, 1);
+  }
+}
+
+void RewardManager::CompleteFlight(const Callback<>& callback, const std::shared_ptr<int>& arrival) {
+  callback();
+  if (!arrival) return;
+  if (coinUiParent) {
+    coinUiParent->LandAll(arrival);
+  } else if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
+    wallet->ShowArrived(arrival, *arrival);
   }
 }
 
@@ -173,13 +186,7 @@ void RewardManager::AnimCoin(CoinUI* coin, RectTransform* startT, RectTransform*
   CallAfter(coin, 0.55f, [icon, target, d, callback] {
     const Ref<RewardManager> manager = instance();
     if (manager && manager->onUpdateCoinTotal) manager->onUpdateCoinTotal->Raise();
-    const Callback<> landing{nullptr, [callback] {
-                               if (const Ref<RewardManager> current = instance(); current && current->addToCurrency) {
-                                 current->CreditOneCoin();
-                               }
-                               callback();
-                             }};
-    icon->DOMove(target, d, landing);
+    icon->DOMove(target, d, callback);
   }).Unscaled();
   Time::setScale(1);
   SetAnimationTimeScale(1);
@@ -187,7 +194,7 @@ void RewardManager::AnimCoin(CoinUI* coin, RectTransform* startT, RectTransform*
 
 bool RewardManager::IsPlaying() const {
   const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  return wallet && wallet->CurrentCoins() != total;
+  return wallet && wallet->ShownCoins() != total;
 }
 
 Ref<Coin3D> RewardManager::SpawnCoin(Vector3 pos, Quaternion rot, Transform* container) {

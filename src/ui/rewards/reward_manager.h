@@ -48,14 +48,15 @@ class RewardManager : public TemplateBehaviour {
   static void ForceCoinsEarned(int forcedValue);
 
   /// Flies icons under `parent` to `targetT`, from `startT` with `ForceStartPos` and else from the middle of the
-  /// screen. With `addToCurrency` they stand for the coins earned, which end up in the wallet; without, for
-  /// `fakeAmount`. `callback` runs shortly after the last has landed, or at once when there is none to fly.
+  /// screen. With `addToCurrency` they stand for the coins earned, which go into the wallet as they set off and
+  /// show on the counter as they land; without, for `fakeAmount`. `callback` runs shortly after the last has landed, or
+  /// at once when there is none to fly.
   static void SpawnUICoins(RectTransform* startT, RectTransform* targetT, RectTransform* parent, Callback<> callback,
                            bool ForceStartPos, bool addToCurrency, int fakeAmount, float scaleCoef);
   /// Icon number `d` of a flight; `callback` runs as it lands.
   static void AnimCoin(CoinUI* coin, RectTransform* startT, RectTransform* targetT, RectTransform* parent, int d,
                        Callback<> callback, bool forceStartPos, float scaleCoef);
-  /// Whether the wallet has yet to reach the last flight's total.
+  /// Whether the counter has yet to show the last flight's total.
   bool IsPlaying() const;
   /// Flights overlap happily, so one under way is left to land.
   void CancelCurrentAnim() {}
@@ -83,7 +84,11 @@ class RewardManager : public TemplateBehaviour {
   Routine BeforeFirstFrame() override;
   void AimAtCounter();
   void CreditOneCoin();
-  void CompleteFlight(const Callback<>& callback);
+  void LandOneCoin(const std::shared_ptr<int>& arrival);
+  void CompleteFlight(const Callback<>& callback, const std::shared_ptr<int>& arrival);
+
+  /// Past this a flight cut short shows its coins all the same.
+  static constexpr float kLongestFlight = 5.0f;
 
   static inline Ref<RewardManager> _instance;
 
@@ -98,7 +103,6 @@ class RewardManager : public TemplateBehaviour {
 
   // Of the latest flight, which takes over from any still under way.
   int total = 0;
-  bool addToCurrency = false;
 };
 
 }  // namespace zeppit

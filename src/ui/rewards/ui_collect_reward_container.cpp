@@ -10,6 +10,7 @@
 #include "framework/utilities/s_util.h"
 #include "framework/wallet/currency_manager.h"
 #include "gameplay/level/game_manager.h"
+#include "meta/leaderboard/fake_leaderboard.h"
 #include "platform/animation/animate.h"
 #include "platform/canvas/image.h"
 #include "platform/render/label.h"
@@ -386,6 +387,11 @@ Routine UICollectRewardContainer::COAnimtext() {
   if (multiplier >= 2) {
     if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->Add(multiplied);
     paidAtOnce = true;
+    // The leaderboard takes the same points once the count is over; until its climb sets off they are owed, so that
+    // a quit in the meantime keeps the score with the coins.
+    if (const Ref<FakeLeaderboard> host = FakeLeaderboard::Instance(); host && Flags::NUMBEROFMOVE()) {
+      host->Owe(host->LastScore() + multiplied);
+    }
   }
   double start = Time::real();
   if (textCountCoins) {

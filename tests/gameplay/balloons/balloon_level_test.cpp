@@ -11,10 +11,11 @@ namespace {
 class BalloonInLevel : public Playtest {
  protected:
   static int Wallet() { return CurrencyManager::Instance()->CurrentCoins(); }
+  static int Shown() { return CurrencyManager::Instance()->ShownCoins(); }
   static int Earned() { return RewardManager::instance()->coinsEarned(); }
 };
 
-TEST_F(BalloonInLevel, ABigBalloonPaysATenthOfItsValueAtOnceAndInTheWalletASecondLater) {
+TEST_F(BalloonInLevel, ABigBalloonPaysATenthOfItsValueAtOnceAndOnTheCounterASecondLater) {
   Do("until phase waiting\nwait 1.5\ntap 0.5 0.75\nwait 1");
   const int wallet = Wallet();
   const int earned = Earned();
@@ -25,9 +26,11 @@ TEST_F(BalloonInLevel, ABigBalloonPaysATenthOfItsValueAtOnceAndInTheWalletASecon
   ASSERT_GE(value, 10);
   Do("up\nwait 0.1");
   EXPECT_EQ(Earned(), earned + value / 10);
-  EXPECT_EQ(Wallet(), wallet);
-  Do("wait 1");
+  // Stored at once, so that a quit keeps them; shown as their icons land.
   EXPECT_EQ(Wallet(), wallet + value / 10);
+  EXPECT_EQ(Shown(), wallet);
+  Do("wait 1");
+  EXPECT_EQ(Shown(), wallet + value / 10);
   EXPECT_EQ(Field("moves"), 10);
 }
 

@@ -126,6 +126,49 @@ TEST_P(WelcomeBack, TheFirstLevelOfARunAfterTimeAwayOffersItsCoinsAndFiveTimesTh
   ASSERT_EQ(game.Finish(), 0) << game.log();
 }
 
+// Level 8 after five and a half hours away offers 55 coins. A quit while the claimed coins fly to the counter leaves
+// them in the wallet, and the offer taken; nothing is half kept.
+TEST(WelcomeBackClaim, AQuitWhileTheCoinsFlyKeepsThemAll) {
+  struct Case {
+    const char* press;
+    int coins;
+    double flying;
+  };
+  const std::string toALevel =
+      "pref int GlobalPlayerPrefsInt_CURRENT_LEVEL 8\npref int RaveloBoosterTutoSHRINK 1\n"
+      "pref int RaveloBoosterTutoFREEZE 1\nuntil scene 4\nwait 1.5\nclick PLAY\nuntil phase waiting\nwait 2";
+  for (const Case& c : std::vector<Case>{{"click Claim", 55, 0.1},
+                                         {"click Claim", 55, 0.9},
+                                         {"click Claim", 55, 1.7},
+                                         {"click Video\nwait 2.1", 275, 0.6}}) {
+    // The video's stand-in plays for two seconds before the coins set off.
+    SCOPED_TRACE(fmt::format("{} and a quit {} s later", c.press, c.flying));
+    TemporaryFolder saves;
+    const auto at = [&](const char* date) {
+      return std::vector<std::string>{"--data-dir", saves.path(), "--date", date};
+    };
+    {
+      GameProcess game(at("2030-01-15T06:30:00"));
+      game.Do(toALevel);
+      ASSERT_EQ(game.Finish(), 0) << game.log();
+    }
+    int before = 0;
+    {
+      GameProcess game(at("2030-01-15T12:00:00"));
+      const nlohmann::json offer = game.Do(toALevel + "\nstate");
+      ASSERT_THAT(offer["texts"], Contains("55"));
+      before = Coins(offer);
+      game.Do(fmt::format("{}\nwait {}", c.press, c.flying));
+      ASSERT_EQ(game.Finish(), 0) << game.log();
+    }
+    GameProcess game(at("2030-01-15T12:01:00"));
+    const nlohmann::json back = game.Do(toALevel + "\nstate");
+    EXPECT_EQ(Coins(back) - before, c.coins);
+    EXPECT_THAT(back["texts"], testing::Not(Contains("WELCOME BACK")));
+    ASSERT_EQ(game.Finish(), 0) << game.log();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tunings, WelcomeBack, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Defaults" : "Shipped"; });
 

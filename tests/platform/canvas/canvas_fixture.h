@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/pointer.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "support/runtime_test.h"
@@ -18,6 +19,14 @@ class CanvasFixture : public RuntimeTest {
   Ref<SceneObject> SpawnCanvas(const std::string& children, const std::string& settings = "{}") {
     return Spawn("rect: {}\ncomponents: [{Canvas: " + settings + "}]\nchildren:\n" + children);
   }
+  /// A screen up for long enough that its controls hear a tap, as a player's would.
+  Ref<SceneObject> SpawnSettledCanvas(const std::string& children, const std::string& settings = "{}") {
+    Ref<SceneObject> canvas = SpawnCanvas(children, settings);
+    Settle();
+    return canvas;
+  }
+  /// Lets the first moment of what has just come up pass.
+  void Settle() { RunSeconds(CanvasInput::kSettlingSeconds); }
   template <class T>
   static Ref<T> Named(std::string_view name) {
     return FindObject(name, Inactive::Include)->GetComponent<T>();

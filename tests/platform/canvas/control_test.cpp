@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using ControlTest = CanvasFixture;
 
 TEST_F(ControlTest, AButtonClicksOnlyWhenPressedAndLeftWhileItAnswers) {
-  SpawnCanvas(R"(
+  SpawnSettledCanvas(R"(
 - name: Group
   components: [CanvasGroup]
   children: [{name: Go, components: [Button], children: [{rect: {size: [300, 300]}, components: [Image]}]}])");
@@ -50,7 +50,7 @@ TEST_F(ControlTest, AButtonClicksOnlyWhenPressedAndLeftWhileItAnswers) {
 }
 
 TEST_F(ControlTest, AButtonMayVanishUnderTheFinger) {
-  SpawnCanvas("- {name: Back, components: [Button]}\n- {name: Front, components: [Button]}");
+  SpawnSettledCanvas("- {name: Back, components: [Button]}\n- {name: Front, components: [Button]}");
   const auto back = Named<Button>("Back");
   int clicks = 0;
   back->onClick.Subscribe(nullptr, [&] {
@@ -61,13 +61,14 @@ TEST_F(ControlTest, AButtonMayVanishUnderTheFinger) {
   DestroyNow(FindObject("Front"));
   Up();
   EXPECT_EQ(clicks, 0);
+  Settle();
   Tap(kMiddle);
   Tap(kMiddle);
   EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlTest, TogglesOfAGroupReportOnlyRealChanges) {
-  SpawnCanvas(R"(
+  SpawnSettledCanvas(R"(
 - components: [ToggleGroup]
   children:
     - {name: A, components: [{Toggle: {group: .., isOn: true, onMark: ./Tick}}], children: [{name: Tick}]}
@@ -107,7 +108,7 @@ TEST_F(ControlTest, ASliderFollowsTheFingerWithinItsRange) {
 }
 
 TEST_F(ControlTest, ATextFieldTakesTheKeyboardFromATapUntilItIsLeft) {
-  SpawnCanvas(R"(
+  SpawnSettledCanvas(R"(
 - name: Field
   components: [{TextField: {label: ./Label, characterLimit: 5}}]
   children: [{name: Label, components: [Text]}])");
@@ -184,8 +185,69 @@ TEST_F(ControlTest, AControlThatComesUpUnderAFingerAlreadyDownIsNotTouchedByIt) 
       Touch::start().Unsubscribe(showing);
       EXPECT_EQ(test.state(), before) << test.control << " heard " << when;
 
+      Settle();
       work(test, [] {});
       EXPECT_NE(test.state(), before) << test.control << " must hear a touch that lands on it";
+      DestroyNow(screen);
+    }
+  }
+}
+
+TEST_F(ControlTest, AControlHearsNoPressInItsFirstMomentUnderAPointEvenWithTimeStopped) {
+  // New comes up where Old stood, and a finger meant for Old lands there.
+  constexpr const char* kOld = "{name: Old, rect: {size: [300, 300]}, components: [Button, Image]}";
+  struct Case {
+    const char* way;
+    std::string yaml;
+    std::function<void()> comeUp;
+  };
+  const auto newOne = [](std::string_view position = "[0, 0]") {
+    return fmt::format("{{name: New, rect: {{pos: {}, size: [300, 300]}}, components: [Button, Image]}}", position);
+  };
+  const std::vector<Case> cases{
+      {"it takes the place of the old one", fmt::format("- {}\n- {}", kOld, newOne()),
+       [] {
+         FindObject("Old")->SetActive(false);
+         FindObject("New", Inactive::Include)->SetActive(true);
+       }},
+      {"it is activated over the old one",
+       fmt::format("- {}\n- {{name: Hidden, active: false, children: [{}]}}", kOld, newOne()),
+       [] { FindObject("Hidden", Inactive::Include)->SetActive(true); }},
+      {"the old one over it goes", fmt::format("- {}\n- {}", newOne(), kOld),
+       [] { FindObject("Old")->SetActive(false); }},
+      {"its canvas is enabled",
+       fmt::format("- {}\n- {{name: Inner, components: [Canvas], children: [{}]}}", kOld, newOne()),
+       [] { Named<Canvas>("Inner")->setEnabled(true); }},
+      {"its group starts to take touches",
+       fmt::format("- {}\n- {{name: Group, components: [{{CanvasGroup: {{blocksTouches: false}}}}], children: [{}]}}",
+                   kOld, newOne()),
+       [] { Named<CanvasGroup>("Group")->setBlocksTouches(true); }},
+      {"it slides in under the point", fmt::format("- {}\n- {}", kOld, newOne("[0, 800]")),
+       [] { Named<RectTransform>("New")->setAnchoredPosition(kZero2); }},
+  };
+  for (const bool timeStopped : {false, true}) {
+    for (const Case& test : cases) {
+      const std::string how = fmt::format("{}{}", test.way, timeStopped ? ", with time stopped" : "");
+      const Ref<SceneObject> screen = SpawnCanvas(test.yaml);
+      if (FindObject("Inner")) Named<Canvas>("Inner")->setEnabled(false);
+      if (std::string_view(test.way) == "it takes the place of the old one") FindObject("New")->SetActive(false);
+      RunSeconds(1);
+      int clicks = 0;
+      Named<Button>("New")->onClick.Subscribe(nullptr, [&] { ++clicks; });
+      Time::setScale(timeStopped ? 0 : 1);
+
+      test.comeUp();
+      Tap(kMiddle);
+      EXPECT_EQ(clicks, 0) << how << ": a tap on the frame it came up";
+      EXPECT_FALSE(CanvasInput::Settled(kMiddle)) << how;
+      RunSeconds(0.25);
+      Tap(kMiddle);
+      EXPECT_EQ(clicks, 0) << how << ": a tap within its first moment";
+      RunSeconds(0.2);
+      EXPECT_TRUE(CanvasInput::Settled(kMiddle)) << how;
+      Tap(kMiddle);
+      EXPECT_EQ(clicks, 1) << how << ": a deliberate tap after its first moment";
+      Time::setScale(1);
       DestroyNow(screen);
     }
   }

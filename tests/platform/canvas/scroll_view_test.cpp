@@ -44,6 +44,7 @@ class ScrollViewTest : public CanvasFixture {
 };
 
 TEST_F(ScrollViewTest, ADragScrollsAndCoastsInsteadOfClicking) {
+  Settle();
   Tap(kMiddle);
   Drag(kMiddle, {10, 100});
   EXPECT_NEAR(scrolled(), 200, 0.1f);

@@ -33,7 +33,7 @@ class SdkStandIns : public RuntimeTest {
     RunFrames(3);
   }
   void Click(std::string_view name) {
-    RunSeconds(0.4);
+    RunSeconds(0.5);
     Tap(CanvasInput::ReachablePoint(*FindObject(name)).value());
   }
   void Back() {

@@ -43,6 +43,7 @@ children:
     Do(R"(sdk '{"publisher": {"records": {"ABTestList": {"NUMBER_OF_MOVE": false}}}}')");
   }
   static int Wallet() { return CurrencyManager::Instance()->CurrentCoins(); }
+  static int Shown() { return CurrencyManager::Instance()->ShownCoins(); }
   /// Presses the video button, and lets the video play to its end.
   void Watch(const std::string& press = "click ClaimVideo") {
     const int before = Wallet();
@@ -147,8 +148,10 @@ TEST_F(ClaimWithoutTheMovesRule, FliesTheCoinsInOnceOrFiveTimesOverForAVideo) {
   WinWith(12);
   Do("click Next\nwait 1.2");
   Look("claim-flight");
-  EXPECT_GT(Wallet(), 100);
-  EXPECT_LT(Wallet(), 112);
+  // The wallet holds them as they set off; the counter counts them in as they land.
+  EXPECT_EQ(Wallet(), 112);
+  EXPECT_GT(Shown(), 100);
+  EXPECT_LT(Shown(), 112);
   LeaveForTheNextLevel(2);
   EXPECT_EQ(Wallet(), 112);
 

@@ -46,7 +46,7 @@ children:
   int landed = 0;
 };
 
-TEST_F(Flights, CreditOneCoinALandingAndSettleOnTheExactTotal) {
+TEST_F(Flights, StoreTheCoinsAtOnceShowOneALandingAndSettleOnTheExactTotal) {
   struct Case {
     int earned;
     int mostBeforeSettling;
@@ -55,16 +55,19 @@ TEST_F(Flights, CreditOneCoinALandingAndSettleOnTheExactTotal) {
     wallet->setCurrentCoins(100);
     landed = 0;
     Fly(flight.earned, true);
+    EXPECT_EQ(wallet->CurrentCoins(), 100 + flight.earned) << "stored as the flight sets off";
     int most = 0;
-    int previous = wallet->CurrentCoins();
+    int previous = wallet->ShownCoins();
+    EXPECT_EQ(previous, 100);
     while (landed == 0) {
       RunFrames();
-      EXPECT_GE(wallet->CurrentCoins(), previous) << "a balance that goes down";
-      previous = wallet->CurrentCoins();
+      EXPECT_GE(wallet->ShownCoins(), previous) << "a balance that goes down";
+      previous = wallet->ShownCoins();
       if (landed == 0) most = std::max(most, previous);
+      EXPECT_EQ(wallet->CurrentCoins(), 100 + flight.earned);
     }
     EXPECT_EQ(most, flight.mostBeforeSettling) << flight.earned;
-    EXPECT_EQ(wallet->CurrentCoins(), 100 + flight.earned);
+    EXPECT_EQ(wallet->ShownCoins(), 100 + flight.earned);
     RunSeconds(1);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(wallet->CurrentCoins(), 100 + flight.earned);

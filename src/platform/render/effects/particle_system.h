@@ -75,6 +75,8 @@ class ParticleSystem : public Renderer, public CanvasDrawable {
   Bounds bounds() const override;
   void Submit(DrawList& list) const override;
   void DrawOnCanvas(const CanvasPainter& painter) const override;
+  /// Sparks come and go: they hide nothing for long.
+  bool PaintsAt(const Rect&, Vector2, float) const override { return false; }
 
   // Emission.
   bool playOnEnable = true;
