@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -18,15 +19,22 @@ namespace {
 
 constexpr Language kTranslated[] = {Language::French, Language::Japanese, Language::Korean, Language::Chinese};
 
-/// The text of each of the game's sources.
+/// The text of each of the game's sources; that of a class's code is followed by its header, where its fields are.
 std::vector<std::string> Sources() {
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
   std::vector<std::string> sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    sources.push_back(text.str());
+    std::string text = read(entry.path());
+    if (const auto header = std::filesystem::path(entry.path()).replace_extension(".h");
+        entry.path().extension() == ".cpp" && std::filesystem::exists(header))
+      text += read(header);
+    sources.push_back(std::move(text));
   }
   return sources;
 }
@@ -45,8 +53,9 @@ std::set<std::string> QuotedInSources(const std::string& pattern) {
   return found;
 }
 
-/// The literals of the named constants that a source file hands to the translator, `Translate(kTitle)`, and of the
-/// constant lists whose items a loop hands to it, `for (const std::string& text : kTexts) ... Translate(text)`.
+/// The literals of the named constants (or text fields) that a source file hands to the translator,
+/// `Translate(kTitle)`, and of the constant lists whose items a loop hands to it, `for (const std::string& text :
+/// kTexts) ... Translate(text)`.
 std::set<std::string> TranslatedThroughConstants() {
   const std::regex handed(R"re(Translate\((\w+)\))re");
   const std::regex walked(R"re(for \((?:[^:;()]|::)*\b(\w+) : (\w+)\))re");
@@ -61,7 +70,8 @@ std::set<std::string> TranslatedThroughConstants() {
     for (const std::string& name : names) {
       std::set<std::string> values;
       Matches(source,
-              std::regex(R"re(\bconst[^;={}()]*\b)re" + name + R"re(\s*(?:=\s*)?(\{[^;]*\}|"(?:[^"\\]|\\.)*")\s*;)re"),
+              std::regex(R"re(\b(?:const[^;={}()]*|std::string )\b)re" + name +
+                         R"re(\s*(?:=\s*)?(\{[^;]*\}|"(?:[^"\\]|\\.)*")\s*;)re"),
               values);
       for (const std::string& value : values) Matches(value, literal, found);
     }
@@ -189,12 +199,26 @@ std::set<std::string> TermsGivenToTemplates() {
 using EveryLanguage = RuntimeTest;
 using EverySoundKey = RuntimeTest;
 
-TEST_F(EveryLanguage, TranslatesEveryTermShown) {
+/// Every term that content or code shows.
+std::set<std::string> TermsShown() {
   std::set<std::string> terms = TermsInShippedContent();
   terms.merge(TermsGivenToTemplates());
   // A literal handed whole to the translator; one that is put together at run time is left to the playtests.
   for (const std::string& term : QuotedInSources(R"re(Translate\("((?:[^"\\]|\\.)+)"\))re")) terms.insert(term);
   terms.merge(TranslatedThroughConstants());
+  return terms;
+}
+
+/// Whether the text has a letter of a script that English is not written in.
+bool InAnEastAsianScript(std::string_view text) {
+  return std::ranges::any_of(DecodeUtf8(text), [](char32_t letter) {
+    return (letter >= 0x4E00 && letter <= 0x9FFF) || (letter >= 0x3040 && letter <= 0x30FF) ||
+           (letter >= 0xAC00 && letter <= 0xD7AF);
+  });
+}
+
+TEST_F(EveryLanguage, TranslatesEveryTermShown) {
+  const std::set<std::string> terms = TermsShown();
   ASSERT_GT(terms.size(), 50u) << "the scan of terms found too few to be looking in the right places";
   for (const Language language : kTranslated) {
     Localization::setLanguage(language);
@@ -202,6 +226,26 @@ TEST_F(EveryLanguage, TranslatesEveryTermShown) {
       EXPECT_TRUE(Localization::Find(term)) << LanguageName(language) << " lacks \"" << term << '"';
   }
   Localization::setLanguage(Language::English);
+}
+
+// A term is its English text, save a few in the publisher's own words: English has a table for those alone, and
+// says each of them in English.
+TEST_F(EveryLanguage, HasEnglishForEveryTermNotWrittenInEnglishAndForNoOther) {
+  const std::set<std::string> terms = TermsShown();
+  ASSERT_GT(terms.size(), 50u) << "the scan of terms found too few to be looking in the right places";
+  for (const std::string& file : Content::List("text/en")) {
+    if (!file.ends_with(".yaml")) continue;
+    for (const Node& entry : Content::Parse(file).AsMap()) {
+      EXPECT_TRUE(terms.contains(entry.key)) << file << ": \"" << entry.key << "\" is no term that the game shows";
+      EXPECT_TRUE(InAnEastAsianScript(entry.key)) << file << ": \"" << entry.key << "\" is written in English already";
+      EXPECT_FALSE(InAnEastAsianScript(entry.AsText())) << file << ": \"" << entry.AsText() << "\" is not English";
+    }
+  }
+  Localization::setLanguage(Language::English);
+  for (const std::string& term : terms) {
+    if (InAnEastAsianScript(term))
+      EXPECT_NE(Localization::Translate(term), term) << "English has no text for \"" << term << '"';
+  }
 }
 
 // A text that content gives as `text`, or that code sets whole, is shown as it is written: where the tables say it

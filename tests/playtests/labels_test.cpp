@@ -42,6 +42,8 @@ const Screen kScreens[] = {
     {"HomeRanks", {kHome, "click Ranks\nwait 1.5"}},
     {"HomeStore", {kHome, "click Store\nwait 1.5"}},
     {"HomeStoreTaken", {kHome, "click Store\nwait 1.5\ntapon Take\nwait 2"}},
+    // The first row's bundle earned by its video: the row says so.
+    {"HomeStoreClaimed", {kHome, "click Store\nwait 1.5\ntapon Store/Slot/Rows/Row1/Get\nwait 5"}},
     {"HomeGifts", {kHome, "click Gifts\nwait 1.5"}},
     {"HomeSkins", {kHome, "click Skins\nwait 1.5"}},
     {"ShopShapes", {kHome, "click Skins\nwait 1.5\ntapon Skins/Shapes/Open\nwait 1.5"}},
@@ -202,15 +204,15 @@ class Labels : public testing::WithParamInterface<LabelCase>, public Playtest {
     return lines;
   }
 
-  /// In a language other than the source, a text that the tables would have said otherwise, or in a script that its
-  /// player does not read.
+  /// A text that the tables would have said otherwise, or in a script that its player does not read. In English too:
+  /// the few terms not written in English have their English in its table.
   static void ExpectInTheLanguage(const Text& text, const std::string& where) {
     const Language language = GetParam().language;
-    if (language == Language::English || IsAPlayersName(text)) return;
+    if (IsAPlayersName(text)) return;
     if (!text.term().empty()) EXPECT_TRUE(Localization::Find(text.term())) << where << " has no translation";
     const std::string shown = text.plainText();
     if (const std::optional<std::string> said = Localization::Find(shown); said && *said != shown)
-      ADD_FAILURE() << where << " is left in English, where the tables say \"" << *said << '"';
+      ADD_FAILURE() << where << " is left as written, where the tables say \"" << *said << '"';
     const std::u32string letters = DecodeUtf8(shown);
     EXPECT_TRUE(std::ranges::none_of(letters, [&](char32_t letter) { return ForeignLetter(letter, language); }))
         << where << " is in the script of another language";

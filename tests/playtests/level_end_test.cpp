@@ -6,6 +6,7 @@
 #include "framework/game/hooks.h"
 #include "framework/startup/lh_scene_manager.h"
 #include "framework/wallet/currency_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "platform/sdk/sdk_answers.h"
 #include "platform/storage/preferences.h"
 #include "support/game_process.h"
@@ -106,49 +107,84 @@ TEST_P(LevelEndWayOut, PressedWhileTheWinsCoinsLandLeavesTheLevelWon) {
 
 INSTANTIATE_TEST_SUITE_P(, LevelEndWayOut, testing::Values(WayOut{"Home"}, WayOut{"Store"}, WayOut{"Skins"}));
 
+// A game over that comes after the last section's lock has given way, as an enemy's pop of a balloon still in the hand
+// would bring it, loses nothing: the won level goes on to its box, and its coins are stored with its advance.
+struct LevelEndWon : LevelEnd {};
+
+TEST_F(LevelEndWon, AGameOverAfterTheWinIsDecidedLosesNothing) {
+  Do(ToLevel(6));
+  Do("win sections");
+  GameManager::instance->OnGameOver({});
+  Do("win");
+  const int shown = CoinsOnTheBox(7);
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(Wallet(), shown) << "the coins of the win are not all in the wallet";
+  EXPECT_EQ(Preferences::GetInt(CurrencyManager::MONEY_PREF), shown) << "the coins of the win were not stored";
+  EXPECT_THAT(Heard(), Contains(R"(FinishLevel["6",""])"));
+  EXPECT_THAT(Heard(), Not(Contains(R"(FailLevel["6",""])")));
+}
+
 /// The level and the wallet that a restart finds.
 struct Stored {
   int level;
   int coins;
 };
 
-/// Plays level 6 from fresh saves until its win is decided, lets `seconds` pass, quits as a player does and starts
-/// again. Gives the wallet at the win and what the restart found.
-std::pair<int, Stored> WinLevelSixAndQuit(double seconds) {
+/// A quit while a won level pays out: the level, how far it is played, and what is done before the quit.
+struct Quit {
+  const char* name;
+  int level;
+  const char* play;
+  double seconds;
+  const char* meanwhile = "";
+};
+
+void PrintTo(const Quit& quit, std::ostream* out) { *out << quit.name; }
+
+/// Plays the level from fresh saves until its win is decided, does what the quit has meanwhile, lets its seconds pass,
+/// quits as a player does and starts again. Gives the wallet at the win and what the restart found.
+std::pair<int, Stored> WinAndQuit(const Quit& quit) {
   const platform::TemporaryFolder saves;
   int atTheWin = -1;
   {
     GameProcess game({"--data-dir", saves.path()});
-    game.Do(ToLevel(6));
+    game.Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\n{}\nadvance", quit.level, kBoostersKnown));
     // The wallet as stored when the win was decided: what the win pays from then on waits for its advance.
-    atTheWin = game.Do("win\nstate")["prefs"]["int"].value(CurrencyManager::MONEY_PREF, 0);
-    game.Do(fmt::format("wait {}", seconds));
+    atTheWin = game.Do(fmt::format("{}\nstate", quit.play))["prefs"]["int"].value(CurrencyManager::MONEY_PREF, 0);
+    if (*quit.meanwhile) game.Do(quit.meanwhile);
+    game.Do(fmt::format("wait {}", quit.seconds));
     EXPECT_EQ(game.Finish(), 0) << game.log();
   }
   GameProcess again({"--data-dir", saves.path()});
-  const nlohmann::json state = again.Do("until phase home 20\nstate");
+  const nlohmann::json state = again.Do("advance\nstate");
   EXPECT_EQ(again.Finish(), 0) << again.log();
   return {atTheWin, {state["level"], state["coins"]}};
 }
 
-struct LevelEndQuit : testing::TestWithParam<double> {};
+struct LevelEndQuit : testing::TestWithParam<Quit> {};
 
 TEST_P(LevelEndQuit, FindsTheWinWithItsCoinsOrNeither) {
-  const auto [atTheWin, found] = WinLevelSixAndQuit(GetParam());
-  if (found.level == 6) {
+  const Quit& quit = GetParam();
+  const auto [atTheWin, found] = WinAndQuit(quit);
+  if (found.level == quit.level) {
     EXPECT_EQ(found.coins, atTheWin) << "the coins of a win were kept without it";
   } else {
-    EXPECT_EQ(found.level, 7);
-    const auto [unused, whole] = WinLevelSixAndQuit(4);
-    EXPECT_EQ(whole.level, 7);
+    EXPECT_EQ(found.level, quit.level + 1);
+    const auto [unused, whole] = WinAndQuit({"Whole", quit.level, "win", 4});
+    EXPECT_EQ(whole.level, quit.level + 1);
     EXPECT_EQ(found.coins, whole.coins) << "a win was kept without all its coins";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelEndQuit, testing::Values(0.5, 1.0, 1.5, 2.5),
-                         [](const testing::TestParamInfo<double>& info) {
-                           return fmt::format("After{}Tenths", static_cast<int>(info.param * 10));
-                         });
+// Level 6 is quit as its chest's coins land; level 2 in its chest room, its last section cleared and the chest shut,
+// with nothing more sent up or with a balloon on its way to the chest.
+INSTANTIATE_TEST_SUITE_P(, LevelEndQuit,
+                         testing::Values(Quit{"After5Tenths", 6, "win", 0.5}, Quit{"After10Tenths", 6, "win", 1.0},
+                                         Quit{"After15Tenths", 6, "win", 1.5}, Quit{"After25Tenths", 6, "win", 2.5},
+                                         Quit{"InTheChestRoom", 2, "win sections", 1.0},
+                                         Quit{"InTheChestRoomWithABalloonUp", 2, "win sections", 0.5,
+                                              "hold 0.5 0.8 1.5\nwait 1.5"}),
+                         [](const testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
 
 /// How a result is reached, and what it leaves once its screen has been passed.
 enum class Outcome { Won, Lost, Revived, Skipped };
@@ -160,6 +196,9 @@ struct Result {
   const char* setUp;
   const char* decide;
   Outcome outcome;
+  /// What takes the result on to its screen once the controls have been pressed for a while, when its deciding
+  /// leaves something to be played first.
+  const char* playOn = nullptr;
 };
 
 /// A control the player may press meanwhile: the button it needs on screen (none for the keys), the press, and the
@@ -188,6 +227,9 @@ struct LevelEndSweep : LevelEnd, testing::WithParamInterface<std::tuple<Result, 
   }
   platform::TemporaryFolder saves;
 };
+
+/// How many times a control is pressed, half a second apart, before a result with something left to play is played on.
+constexpr int kMomentsBeforePlayingOn = 6;
 
 TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
   const auto& [result, control] = GetParam();
@@ -221,6 +263,7 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
   std::vector<Stored> saved;
   for (int moment = 0;
        moment < 32 && Field("scene") == kGameScene && (!onItsScreen() || (moment == 0 && !control.button)); ++moment) {
+    if (result.playOn && moment == kMomentsBeforePlayingOn) Do(result.playOn);
     if (!control.button || Shows(control.button)) {
       Do(control.press);
       Pass(0.25);
@@ -302,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Result{"WinSixth", 6, "", "win", Outcome::Won},
                                      Result{"WinTwelfth", 12, "", "win", Outcome::Won},
                                      Result{"WinChestRoom", 2, "", "win", Outcome::Won},
+                                     Result{"ChestRoomShut", 2, "", "win sections", Outcome::Won, "win"},
+                                     Result{"ChestRoomShutTwelfth", 12, "", "win sections", Outcome::Won, "win"},
                                      Result{"WinPachinkoRoom", 3, kPachinkoRoom, "win", Outcome::Won},
                                      Result{"LockSkip", 1, kPadlockOffer, kLockSkip.c_str(), Outcome::Won},
                                      Result{"Loss", 6, "", "lose", Outcome::Lost},

@@ -1,6 +1,7 @@
 // The bot that plays a level by touches alone: `win` aims under the lock and inflates what the lock still needs,
-// keeping away from enemies; `lose` throws its moves away or lets an enemy pop what it inflates. Both first close what
-// stands over the level, as a player would who finds a panel open.
+// keeping away from enemies, and plays a won level's end room on to its prize (`win sections` leaves the room); `lose`
+// throws its moves away or lets an enemy pop what it inflates. Both first close what stands over the level, as a player
+// would who finds a panel open.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -142,19 +143,24 @@ float HalfWidthWorth(int value) {
 
 class Bot {
  public:
-  Bot(Driver& driver, bool toWin) : driver_(driver), toWin_(toWin) {}
+  /// `throughRoom`: a won level's end room is played on to its prize; otherwise the bot stops once the lock of the
+  /// last section has given way.
+  Bot(Driver& driver, bool toWin, bool throughRoom = true)
+      : driver_(driver), toWin_(toWin), throughRoom_(throughRoom) {}
 
   void Play() {
     lastProgress_ = Progress::Now();
     while (true) {
       const std::string phase = LevelPhase();
-      if (phase == "won" || phase == "lost") return Finish(phase);
+      const bool roomToPlay = RoomToPlay(phase);
+      if ((phase == "won" && !roomToPlay) || phase == "lost") return Finish(phase);
+      if (!throughRoom_ && SectionsCleared()) return;
       if (played_ > Driver::FramesIn(kGameSeconds)) throw CommandFailed("The level went on for too long.");
       if (!WhatStandsOverTheLevel().empty()) {
         CloseWhatStandsOver();
       } else if (phase == "waiting") {
         StartLevel();
-      } else if (phase == "playing" && CanSpawn()) {
+      } else if ((phase == "playing" || roomToPlay) && CanSpawn()) {
         toWin_ ? AimAndInflate() : WasteMove();
       } else {
         Pass(0.1);
@@ -164,6 +170,20 @@ class Bot {
   }
 
  private:
+  /// Whether the level is won with its end room left for the bot to play.
+  bool RoomToPlay(const std::string& phase) const {
+    return phase == "won" && toWin_ && throughRoom_ && EndRoomToPlay();
+  }
+  /// Whether the lock of every section has given way, whatever is left above them.
+  static bool SectionsCleared() {
+    const std::vector<Ref<RopeBase>> locks = SectionLocks();
+    return !locks.empty() && std::ranges::all_of(locks, [](const Ref<RopeBase>& lock) { return lock && lock->opened; });
+  }
+  bool Playing() const {
+    const std::string phase = LevelPhase();
+    return phase == "playing" || RoomToPlay(phase);
+  }
+
   void Finish(const std::string& phase) const {
     const bool won = phase == "won";
     if (won != toWin_) throw CommandFailed(fmt::format("The level was {} instead.", won ? "won" : "lost"));
@@ -282,7 +302,7 @@ class Bot {
     std::int64_t grewAt = played_;
     while (played_ - started < Driver::FramesIn(kMostHoldSeconds)) {
       const Ref<BalloonManager> manager = BalloonManager::instance;
-      if (!manager || !manager->IsBalloonInflating() || LevelPhase() != "playing") break;
+      if (!manager || !manager->IsBalloonInflating() || !Playing()) break;
       const Ref<Balloon> balloon = manager->_currentBalloon;
       if (balloon->balloonValue >= StillNeeded(*lock)) break;
       const float radius = balloon->radius();
@@ -340,6 +360,7 @@ class Bot {
 
   Driver& driver_;
   bool toWin_;
+  bool throughRoom_;
   /// The bot's clock, in frames.
   std::int64_t played_ = 0;
   /// When the bot last spawned, or began to wait for the enemies to move away.
@@ -352,13 +373,15 @@ class Bot {
 
 void PlayLevel(Command& command, bool toWin) {
   if (!command.driver.app().hasStarted()) command.driver.Step();
-  Bot(command.driver, toWin).Play();
+  const bool throughRoom = !command.Has(0);
+  if (command.Has(0) && command.Text(0) != "sections") throw CommandFailed("Usage: win [sections]");
+  Bot(command.driver, toWin, throughRoom).Play();
   command.answer["phase"] = LevelPhase();
 }
 
 }  // namespace
 
-REGISTER_COMMAND("win", [](Command& command) { PlayLevel(command, true); });
+REGISTER_COMMAND("win [sections]", [](Command& command) { PlayLevel(command, true); });
 REGISTER_COMMAND("lose", [](Command& command) { PlayLevel(command, false); });
 
 }  // namespace zeppit

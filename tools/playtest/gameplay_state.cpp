@@ -9,7 +9,9 @@
 #include "gameplay/hud/canvas_move.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/locks/rope_base.h"
+#include "gameplay/locks/rope_end_chest.h"
 #include "gameplay/sections/level.h"
+#include "gameplay/sections/level_end.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "playtest/commands.h"
@@ -42,6 +44,15 @@ std::string LevelPhase() {
   if (manager->isGameOver) return "lost";
   if (manager->isChangingSection()) return "transition";
   return manager->gameHasStarted() ? "playing" : "waiting";
+}
+
+bool EndRoomToPlay() {
+  const Ref<GameManager> manager = GameManager::instance;
+  if (Scenes::active() != kGameScene || !manager || !manager->isWon() || manager->isSuccess) return false;
+  const Ref<LevelEnd> room = manager->GetLevelEnd();
+  if (!room) return false;
+  const std::vector<Ref<RopeEndChest>> chests = room->GetAllInChildren<RopeEndChest>(Inactive::Include);
+  return std::ranges::none_of(chests, [](const Ref<RopeEndChest>& chest) { return chest && chest->opened; });
 }
 
 std::vector<Ref<RopeBase>> SectionLocks() {

@@ -14,6 +14,9 @@ class RopeBase;
 
 /// "loading", "home", "waiting", "playing", "transition", "won" or "lost".
 std::string LevelPhase();
+/// Whether the level is won, with the end room above its last section still to be played for its prize: its chest
+/// not yet opened, or its pachinko balls not yet at rest.
+bool EndRoomToPlay();
 /// The main lock of each section, bottom first.
 std::vector<Ref<RopeBase>> SectionLocks();
 /// The main lock of the section being played; empty when there is none.

@@ -139,7 +139,8 @@ void IGameManager::ONStart() {
 }
 
 void IGameManager::OnSuccess() {
-  if (!gameHasStarted()) return;
+  // A win decided in play is announced even if play has been stopped since, so that its held coins are stored.
+  if (!gameHasStarted() && !winDecided_) return;
   isSuccess = true;
   GameEndedLogic();
   HapticHelper::Success();
@@ -168,6 +169,7 @@ void IGameManager::WhenDestroyed() {
 }
 
 void IGameManager::OnGameOver(const std::string& reasonOfGameOver) {
+  if (isWon()) return;
   isGameOver = true;
   if (!gameHasStarted() || showingPopupContinue) return;
   gameOverWhyEvent->Raise(reasonOfGameOver);

@@ -24,7 +24,7 @@ void LHLocalizationManager::CheckIfEnglishOrChineseOrJapanese() {
 }
 
 std::string LHLocalizationManager::Translate(std::string_view term) {
-  return isEnglishLangage ? std::string(term) : Localization::Translate(term);
+  return isEnglishLangage ? Localization::InEnglish(term) : Localization::Translate(term);
 }
 
 void LHLocalize::Describe(Type<LHLocalize>& type) {

@@ -17,7 +17,8 @@ class LHLocalizationManager {
  public:
   /// Sets the flags from the device's language and the localisation service's. English on either side wins.
   static void CheckIfEnglishOrChineseOrJapanese();
-  /// The term itself in English, and where there is no translation.
+  /// In English the term itself, unless it is written in another language; elsewhere the term where there is no
+  /// translation.
   static std::string Translate(std::string_view term);
 
   static inline bool isEnglishLangage = false;

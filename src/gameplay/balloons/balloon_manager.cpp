@@ -646,7 +646,8 @@ void BalloonManager::OnEnemyCollision(Enemy* /*enemy*/, PathObject* /*po*/) {
     }
     if (splat && splat->spriteRenderer) splat->spriteRenderer->sortingOrder = _splatOrderInLayer;
     _splatOrderInLayer += 1;
-  } else {
+  } else if (!Game() || !Game()->isWon()) {
+    // Once the last lock has given way the level is won: the end room is still played, and a pop loses nothing.
     if (Game()) Game()->OnGameOver();
     UnsubscribeTouchInput();
   }

@@ -213,6 +213,8 @@ void GameManager::TapToContinue(const Gesture&) {
 void GameManager::OnGameOver(const std::string& reasonOfGameOver) { DOGameover(reasonOfGameOver); }
 
 void GameManager::DOGameover(const std::string& reasonOfGameOver) {
+  // A balloon popped after the last lock gave way does not lose a won level.
+  if (isWon()) return;
   Physics2D::setSimulating(false);
   ++GameOverCount;
   coinsEarnedSAVE = CoinsEarned();

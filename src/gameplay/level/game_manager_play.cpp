@@ -288,6 +288,9 @@ void GameManager::OnTransitionStep() {
     if (Balloons()) Balloons()->UpdateLevel();
     return;
   }
+  // The top section's lock has given way: the level is won, though an end room may still pay out before the win is
+  // announced.
+  DecideWin();
   OnTransitionFinalStepSuccess({this,
                                 [this] {
                                   Callback<> onDone;

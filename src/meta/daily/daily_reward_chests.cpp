@@ -7,6 +7,7 @@
 #include "framework/utilities/lh_localization_manager.h"
 #include "gameplay/hud/booster_config.h"
 #include "gameplay/hud/top_border_handler.h"
+#include "gameplay/level/game_manager.h"
 #include "meta/home/navigation.h"
 #include "platform/animation/animate.h"
 #include "platform/animation/animator.h"
@@ -368,9 +369,10 @@ Routine DailyrewardButton::BeforeFirstFrame() {
 }
 
 void DailyrewardButton::OnButtonClicked() {
-  // Without a manager there is no panel to open.
+  // Without a manager there is no panel to open. Over a won level the gifts wait for its coins to be stored with its
+  // advance: a gift claimed meanwhile would be held with them, and a quit would drop it with the gift marked taken.
   const Ref<DailyRewardManager> manager = DailyRewardManager::Instance();
-  if (!manager) return;
+  if (!manager || GameManager::LevelInPlayIsWon()) return;
   const Ref<Canvas> menu = IMenuManager::instance ? IMenuManager::CANVAS() : Ref<Canvas>();
   const Ref<CanvasGroup> menuGroup = IMenuManager::instance ? IMenuManager::canvasGroup() : Ref<CanvasGroup>();
   const Ref<RewardManager> rewards = RewardManager::instance();

@@ -59,8 +59,14 @@ Language language() { return chosenLanguage.value_or(Application::systemLanguage
 
 void setLanguage(Language language) { chosenLanguage = language; }
 
+std::string InEnglish(std::string_view term) {
+  const Table& table = TableOf(Language::English);
+  const auto found = table.find(term);
+  return found == table.end() ? std::string(term) : found->second;
+}
+
 std::optional<std::string> Find(std::string_view term) {
-  if (language() == Language::English) return std::string(term);
+  if (language() == Language::English) return InEnglish(term);
   const Table& table = TableOf(language());
   const auto found = table.find(term);
   if (found == table.end()) {

@@ -55,7 +55,7 @@ TEST(OfflineRestart, WithoutTheMapThePopupOpensByItselfAtTheNextStart) {
   {
     GameProcess game({"--data-dir", saves.path(), "--sdk", sdk, "--date", "2030-01-15T09:00:00"});
     game.Do(toHome);
-    EXPECT_THAT(game.Do("state")["texts"], testing::Not(Contains("CLAIM")));
+    EXPECT_THAT(game.Do("state")["texts"], testing::Not(Contains("WELCOME BACK")));
     ASSERT_EQ(game.Finish(), 0) << game.log();
   }
   GameProcess game({"--data-dir", saves.path(), "--sdk", sdk, "--date", "2030-01-15T12:00:00"});

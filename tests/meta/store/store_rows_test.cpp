@@ -2,6 +2,7 @@
 #include "meta/store/store_video_btn.h"
 #include "platform/device/localization.h"
 #include "support/playtest.h"
+#include "support/runtime_test.h"
 
 namespace zeppit {
 namespace {
@@ -9,10 +10,13 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-TEST(StoreRows, EachRowCountsTheVideosItNeeds) {
-  EXPECT_EQ(StoreVideoBtn::ProgressLabel(1, 0), "领取");
+/// With the shipped texts, whose English tells what the publisher's words on the rows mean.
+using StoreRows = RuntimeTest;
+
+TEST_F(StoreRows, EachRowCountsTheVideosItNeeds) {
+  EXPECT_EQ(StoreVideoBtn::ProgressLabel(1, 0), "CLAIM");
   for (const auto& [row, watched, label] :
-       std::vector<std::tuple<int, int, std::string>>{{2, 1, "1/2领取"}, {3, 2, "2/3领取"}, {6, 3, "3/5领取"}}) {
+       std::vector<std::tuple<int, int, std::string>>{{2, 1, "CLAIM 1/2"}, {3, 2, "CLAIM 2/3"}, {6, 3, "CLAIM 3/5"}}) {
     EXPECT_EQ(StoreVideoBtn::ProgressLabel(row, watched), label);
   }
   EXPECT_EQ(StoreVideoBtn::VideosNeeded(6), 5);
@@ -62,9 +66,9 @@ TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
   nlohmann::json state = Do("state");
   std::vector<nlohmann::json> rows = GetButtons(state);
   ASSERT_EQ(rows.size(), 6u) << state["texts"];
-  EXPECT_THAT(state["texts"], Contains("0/5领取"));
+  EXPECT_THAT(state["texts"], Contains("CLAIM 0/5"));
 
-  Do(TapOn(rows[0]) + "\nuntil text 已领取");
+  Do(TapOn(rows[0]) + "\nuntil text CLAIMED");
   state = Do("wait 0.1\nstate");
   EXPECT_TRUE(GetButtons(state).empty());
   EXPECT_EQ(Pref(state, "store_reward1"), StoreVideoBtn::kClaimed);
@@ -79,12 +83,12 @@ TEST_P(StorePlay, AVideoEarnsTheFirstRowAndEveryRowWaitsForTheNextVideo) {
   Do(TapOn(rows[0]) + "\nwait 3");
   EXPECT_EQ(Pref(Do("state"), "store_reward1"), StoreVideoBtn::kClaimed);
 
-  Do(TapOn(rows[1]) + "\nuntil text 1/2领取\nwait 1.5");
+  Do(TapOn(rows[1]) + "\nuntil text 'CLAIM 1/2'\nwait 1.5");
   Do(TapOn(GetButtons(Do("state"))[1]) + "\nwait 3");
   state = Do("state");
   EXPECT_EQ(Pref(state, "store_reward2"), StoreVideoBtn::kClaimed);
   EXPECT_EQ(Pref(state, "RaveloBoosterCountSTEEL"), 6);
-  EXPECT_THAT(state["texts"], Not(Contains("1/2领取")));
+  EXPECT_THAT(state["texts"], Not(Contains("CLAIM 1/2")));
 }
 
 /// The label of the button of that object name, or nothing when it cannot be reached.
@@ -112,7 +116,7 @@ TEST_P(StorePlay, TheDaysCoinsAreFreeOnceThenCostAVideo) {
   EXPECT_TRUE(VideoMarkShown("Take"));
   EXPECT_EQ(LabelOf(state, "Take"), "CLAIM");
   EXPECT_THAT(state["texts"], Not(Contains("FREE")));
-  Do("calls\nclick CLAIM\nuntil text 60\nwait 2");
+  Do("calls\nclick Take\nuntil text 60\nwait 2");
   EXPECT_THAT(Do("calls")["calls"], Contains(nlohmann::json{{"name", "OpenAd"}, {"args", {"shop_mfzs"}}}));
   state = Do("state");
   EXPECT_EQ(Pref(state, "Ravelo.Currency.Current"), 60);
