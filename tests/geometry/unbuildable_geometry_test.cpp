@@ -7,7 +7,9 @@
 #include <cmath>
 #include <csignal>
 
+#include "geometry/curves/bezier_curve.h"
 #include "geometry/puffy/smooth_polygon_extrusion.h"
+#include "geometry/spawn/bezier_point_spawner.h"
 #include "geometry/splines/spline.h"
 #include "platform/render/renderer.h"
 #include "support/runtime_test.h"
@@ -21,17 +23,38 @@ class UnbuildableGeometry : public RuntimeTest {
  protected:
   UnbuildableGeometry() : RuntimeTest("geometry") {}
 
-  /// Builds the object as a level does, in a process of its own: what it threw, "built", "hung" or how it died.
+  /// Builds the object as a level does, its spawners asked for their points as the balloon's is, in a process of its
+  /// own: what it threw, "built" with the triangles and the points (or the copies placed on them) made and the errors
+  /// logged, "hung" or how it died.
   std::string BuildWithin(const std::string& yaml, int seconds) {
     int channel[2];
     if (pipe(channel) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
       close(channel[0]);
-      std::string outcome = "built";
+      std::string errors;
+      Log::Listen([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.append(line).append("\n");
+      });
+      std::string outcome;
       try {
-        Spawn(yaml);
+        const Ref<SceneObject> made = Spawn(yaml);
         RunFrames(3);
+        size_t pieces = 0;
+        for (const Ref<MeshRenderer>& renderer : made->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+          if (renderer->sharedMesh()) pieces += renderer->sharedMesh()->triangles().size() / 3;
+        }
+        for (const Ref<BezierPointSpawner>& spawner : made->GetAllInChildren<BezierPointSpawner>(Inactive::Include)) {
+          spawner->pointList =
+              spawner->GetPositionsInsidePolygon(spawner->GetComponent<BezierCurve>().get(), 0.0f, nullptr);
+          if (!spawner->IsSpawnPrefabListOK()) {
+            pieces += spawner->pointList.size();
+          } else {
+            spawner->SpawnPrefabs();
+            pieces += spawner->spawnedPrefabs.size();
+          }
+        }
+        outcome = fmt::format("built {}\n{}", pieces, errors);
       } catch (const ContentError& refusal) {
         outcome = refusal.what();
       }
@@ -72,10 +95,14 @@ std::string Strip(const std::string& end, const std::string& handle) {
 }
 
 TEST_F(UnbuildableGeometry, EachRecordIsRefusedWithItsFileObjectAndValue) {
+  /// Content that only shows it cannot be built once the level builds it is refused then: an error that names the
+  /// object and the value, and nothing built.
+  enum class Refused { AtLoad, WhenBuilt };
   struct Case {
     const char* what;
     std::string yaml;
     const char* value;
+    Refused when = Refused::AtLoad;
   };
   const std::vector<Case> cases{
       {"a curve point far out",
@@ -130,13 +157,97 @@ TEST_F(UnbuildableGeometry, EachRecordIsRefusedWithItsFileObjectAndValue) {
        "extrusionDepth: inf, createMeshAtStart: true}}], children: [{name: Outline, components: [{BezierCurve: "
        "{outline: [[0, 0], [2, 0], [0, 2]]}}]}]}",
        "inf"},
+      {"a smooth extrusion subdivided too finely along a coarsely laid outline",
+       "{name: Rock, components: [{PolygonExtrusion: {outsideBezierCurve: ./Outline, extrudeMesh: true, "
+       "extrusionType: SMOOTH, extrusionDepth: 1, subdividePath: 0.01, addMeshCollider: false, createMeshAtStart: "
+       "true}}], children: [{name: Outline, components: [{BezierCurve: {outline: [[0, 0], [2000, 0], [2000, 2000], "
+       "[0, 2000]], segmentsSizes: \"100\"}}]}]}",
+       "subdividePath 0.01", Refused::WhenBuilt},
+      {"a sunflower spiral walked out to an outline far from the origin",
+       "{name: Field, components: [{BezierCurve: {outline: [[9000, 9000], [9001, 9000], [9001, 9001], [9000, "
+       "9001]]}}, {BezierPointSpawner: {radiusBetweenPoints: 0.5, gridType: SUNFLOWER}}]}",
+       "points 0.5 apart", Refused::WhenBuilt},
+      {"rows walked from a shift far from the outline",
+       "{name: Field, components: [{BezierCurve: {outline: [[0, 0], [3, 0], [3, 2], [0, 2]]}}, {BezierPointSpawner: "
+       "{radiusBetweenPoints: 0.5, shiftPos: [-10000, -10000]}}]}",
+       "(-10000, -10000)", Refused::WhenBuilt},
+      {"copies placed without the outline that they are placed along",
+       "{name: Field, components: [{BezierCurve: {outline: [[0, 0], [3, 0], [3, 2], [0, 2]]}}, {BezierPointSpawner: "
+       "{radiusBetweenPoints: 0.5, spawnPrefabList: [geometry/Pebble]}}]}",
+       "no bezierPath", Refused::WhenBuilt},
   };
   for (const Case& bad : cases) {
     const std::string outcome = BuildWithin(bad.yaml, 20);
-    EXPECT_THAT(outcome, HasSubstr("spawned/")) << bad.what;
-    EXPECT_THAT(outcome, HasSubstr(".yaml:1:")) << bad.what;
     EXPECT_THAT(outcome, HasSubstr(bad.value)) << bad.what;
-    EXPECT_THAT(outcome, testing::ContainsRegex("of (Wall|Strip|Pillow|Rail|Rock|Field)")) << bad.what;
+    if (bad.when == Refused::AtLoad) {
+      EXPECT_THAT(outcome, HasSubstr("spawned/")) << bad.what;
+      EXPECT_THAT(outcome, HasSubstr(".yaml:1:")) << bad.what;
+      EXPECT_THAT(outcome, testing::ContainsRegex("of (Wall|Strip|Pillow|Rail|Rock|Field)")) << bad.what;
+    } else {
+      EXPECT_THAT(outcome, testing::StartsWith("built 0\n")) << bad.what;
+      EXPECT_THAT(outcome, testing::ContainsRegex("(Rock|Field): ")) << bad.what;
+    }
+  }
+}
+
+TEST_F(UnbuildableGeometry, WhatIsWithinBoundsIsBuiltAsAsked) {
+  // The triangles of the two faces, or the points spawned: from the least to the most expected.
+  struct Case {
+    const char* what;
+    std::string yaml;
+    size_t least, most;
+  };
+  const std::string square = "[[-2, -2], [2, -2], [2, 2], [-2, 2]]";
+  const auto pillow = [&](const std::string& settings) {
+    return "{name: Pillow, components: [{SmoothPolygonExtrusion: {_Contour: " + square + ", " + settings +
+           ", generateOnEnable: true}}]}";
+  };
+  const auto rock = [&](const std::string& settings) {
+    return "{name: Rock, components: [{PolygonExtrusion: {outsideBezierCurve: ./Outline, extrudeMesh: true, "
+           "extrusionType: SMOOTH, extrusionDepth: 1, addMeshCollider: false, createMeshAtStart: true, " +
+           settings + "}}], children: [{name: Outline, components: [{BezierCurve: {outline: " + square +
+           ", segmentsSizes: \"0.5\"}}]}]}";
+  };
+  const auto field = [&](const std::string& settings) {
+    return "{name: Field, components: [{BezierCurve: {outline: " + square + "}}, {BezierPointSpawner: {" + settings +
+           "}}]}";
+  };
+  const std::vector<Case> cases{
+      // Without an area limit the mesh is as coarse as its angles allow.
+      {"a cushion without an area limit", pillow("maximumArea: 0"), 2, 1000},
+      {"a cushion with a negative area limit", pillow("maximumArea: -1"), 2, 1000},
+      {"a smooth extrusion without an area limit", rock("maxTriangleArea: 0"), 2, 1000},
+      {"a cushion with a fine area limit", pillow("maximumArea: 0.01"), 3000, 20000},
+      {"a smooth extrusion subdivided within bounds", rock("subdividePath: 0.1, maxTriangleArea: 1"), 32, 20000},
+      // A straight hole curve samples into a sliver, not quite a line, which the mesher used to split for ever.
+      {"a smooth extrusion with a straight hole curve",
+       "{name: Rock, components: [{PolygonExtrusion: {outsideBezierCurve: ./Outline, holeBezierCurves: [./Slit], "
+       "extrudeMesh: true, extrusionType: SMOOTH, extrusionDepth: 1, addMeshCollider: false, createMeshAtStart: "
+       "true}}], children: [{name: Outline, components: [{BezierCurve: {outline: [[0, 0], [40, 0], [40, 30], [0, "
+       "30]], segmentsSizes: \"10\"}}]}, {name: Slit, components: [{BezierCurve: {path: [[10, 10], [20, 12]], "
+       "segmentsSizes: \"5\"}}]}]}",
+       2, 20000},
+      {"square rows", field("radiusBetweenPoints: 0.5"), 64, 64},
+      {"copies on square rows", field("radiusBetweenPoints: 0.5, bezierPath: ., spawnPrefabList: [geometry/Pebble]"),
+       64, 64},
+      {"hexagonal rows", field("radiusBetweenPoints: 0.5, gridType: HEXAGONAL"), 71, 71},
+      {"a sunflower spiral", field("radiusBetweenPoints: 0.5, gridType: SUNFLOWER, shiftPos: [0.1, 0]"), 21, 21},
+      {"a sunflower spiral round an outline off the origin",
+       "{name: Field, components: [{BezierCurve: {outline: [[20, 20], [24, 20], [24, 24], [20, 24]]}}, "
+       "{BezierPointSpawner: {radiusBetweenPoints: 0.5, gridType: SUNFLOWER}}]}",
+       21, 21},
+  };
+  for (const Case& good : cases) {
+    const std::string outcome = BuildWithin(good.yaml, 20);
+    size_t made = 0;
+    if (std::sscanf(outcome.c_str(), "built %zu", &made) != 1) {
+      ADD_FAILURE() << good.what << ": " << outcome;
+      continue;
+    }
+    EXPECT_GE(made, good.least) << good.what;
+    EXPECT_LE(made, good.most) << good.what;
+    EXPECT_THAT(outcome, testing::EndsWith("\n")) << good.what << " logged " << outcome;
+    EXPECT_EQ(outcome.find('\n'), outcome.size() - 1) << good.what << " logged " << outcome;
   }
 }
 
@@ -169,8 +280,12 @@ TEST_F(UnbuildableGeometry, AHoleWithoutAreaLeavesTheCushionAsItWas) {
   };
   const float plain = pillow("[]");
   ASSERT_LT(plain, -0.3f);
-  for (const std::string& holes : {"[[]]", "[[], []]", "[[[0.5, 0.5]]]", "[[[0.5, 0.5], [0.7, 0.5]]]"}) {
+  for (const std::string& holes : {"[[]]", "[[], []]", "[[[0.5, 0.5]]]", "[[[0.5, 0.5]], []]"}) {
     EXPECT_NEAR(pillow(holes), plain, 0.02f) << holes;
+  }
+  // A slit of two points cuts nothing, but the cushion sinks along it, as round a hole.
+  for (const std::string& holes : {"[[[-0.5, 0], [0.5, 0]]]", "[[], [[-0.5, 0], [0.5, 0]]]"}) {
+    EXPECT_GT(pillow(holes), plain + 0.1f) << holes;
   }
   // Inflated to its full depth at its innermost point, with a real hole as with none.
   for (const std::string& hole : {"[[-1, -1], [1, -1], [1, 1]]", "[]", "[[0.5, 0.5]]"}) {

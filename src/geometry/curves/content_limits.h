@@ -18,8 +18,12 @@ inline constexpr float kFarthest = 10000.0f;
 inline constexpr int kMost = 10000;
 /// Pieces, copies or spawned objects that one filler, curve or spawner may make.
 inline constexpr int kMostObjects = 2000;
-/// Triangles that a cushion's outline is meshed into, at most.
+/// Triangles that a cushion's area limit may ask its outline to be meshed into; the refinement of its angles and
+/// border adds to them, within its own bound.
 inline constexpr int kMostTriangles = 20000;
+/// Places that a spawner's pattern may walk to cover its outline: it runs past the outline's box, round the origin
+/// or from its shift, so a few times the candidates that may fill the box.
+inline constexpr int kMostCandidates = 4 * kMost;
 
 /// A number that must be finite and no larger than `largest` either way.
 void CheckNumber(float value, std::string_view what, float largest = kFarthest);

@@ -85,8 +85,8 @@ Mesh GenerateInflatedMesh(platform::Triangulation triangulation, const TriangleQ
       if (triangulation.labels()[i] == 1) continue;
       float d = sdPolygon(contour, flat[i]);
       for (const auto& hole : holes) {
-        // One with no area, an empty one above all, is no hole: its distance would be 0 everywhere.
-        if (hole.size() >= 3) d = std::min(d, sdPolygon(hole, flat[i]));
+        // An empty one is no hole: its distance would be 0 everywhere. Nor is one of a single point.
+        if (hole.size() >= 2) d = std::min(d, sdPolygon(hole, flat[i]));
       }
       vertices[i].z = d;
       maxD = std::max(maxD, d);

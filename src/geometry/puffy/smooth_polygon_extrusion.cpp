@@ -48,6 +48,13 @@ double AreaOf(const std::vector<Vector2>& outline) {
   return std::abs(twice) / 2.0;
 }
 
+/// The length of a closed ring, its last point joined to its first.
+double PerimeterOf(const std::vector<Vector2>& ring) {
+  double length = 0.0;
+  for (size_t i = 0; i < ring.size(); ++i) length += Distance(ring[i], ring[(i + 1) % ring.size()]);
+  return length;
+}
+
 /// The largest simple loop of the outline, by the non-zero rule.
 void KeepLargestLoop(std::vector<Vector2>& outline) {
   Polygons::IntPath grid;
@@ -78,12 +85,8 @@ REGISTER_TYPE(SmoothPolygonExtrusion);
                                    GeometryLimits::kMostTriangles);
       }
       if (extrusion.subdividePath <= 0.0f) return;
-      double perimeter = 0.0;
-      const auto around = [&](const std::vector<Vector2>& ring) {
-        for (size_t i = 0; i < ring.size(); ++i) perimeter += Length(ring[(i + 1) % ring.size()] - ring[i]);
-      };
-      around(extrusion._Contour);
-      for (const std::vector<Vector2>& hole : extrusion._Holes) around(hole);
+      double perimeter = PerimeterOf(extrusion._Contour);
+      for (const std::vector<Vector2>& hole : extrusion._Holes) perimeter += PerimeterOf(hole);
       GeometryLimits::CheckCount(perimeter, extrusion.subdividePath, "subdividePath");
     });
 
@@ -175,11 +178,23 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
     DropRepeats(holes[i]);
     if (holes[i].size() < 3) holes[i] = givenHoles[i];
   }
-  // A hole of fewer than three points encloses nothing: it would cut nothing from the mesh, yet flatten the cushion
-  // round it, or all of it when it is empty.
-  std::erase_if(holes, [](const std::vector<Vector2>& hole) { return hole.size() < 3; });
+  // An empty hole would flatten the whole cushion, its distance being 0 everywhere, and one of a single point is no
+  // more of a hole. Two points make a slit: it cuts nothing from the mesh, but the cushion sinks along it.
+  std::erase_if(holes, [](const std::vector<Vector2>& hole) { return hole.size() < 2; });
   if (settings.useClipper) KeepLargestLoop(outline);
   if (settings.subdividePath > 0.0f) {
+    // Each edge is held to the points an outline may have, and so is the whole: one that the outline's curve laid
+    // out coarsely may still be long.
+    double perimeter = PerimeterOf(outline);
+    for (const auto& hole : holes) perimeter += PerimeterOf(hole);
+    if (!(perimeter / settings.subdividePath <= GeometryLimits::kMost)) {
+      Log::Error(
+          "{}: subdividePath {} would cut the outline and its holes, {:.0f} long, into more than the {} points "
+          "an outline may have; make it larger.",
+          settings.parentForMesh ? settings.parentForMesh->object()->path() : std::string("a cushion"),
+          settings.subdividePath, perimeter, GeometryLimits::kMost);
+      return nullptr;
+    }
     outline = Subdivide(outline, settings.subdividePath);
     for (auto& hole : holes) hole = Subdivide(hole, settings.subdividePath);
   }
@@ -189,11 +204,12 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
   PolygonInput polygon;
   OutlineMeshExtensions::Add(polygon, outline, false);
   for (const auto& hole : holes) OutlineMeshExtensions::Add(polygon, hole, true);
-  // However fine a cushion is asked for, it keeps to a number of triangles that a level can mesh and draw.
+  // However fine a cushion is asked for, its area limit asks for no more triangles than a level can mesh and draw.
+  // A limit of 0 or less is none at all, and stays so.
   const auto finest = static_cast<float>(AreaOf(outline) / GeometryLimits::kMostTriangles);
-  TriangleQuality quality{
-      .minimumAngle = settings.minimumAngle,
-      .maximumArea = std::isfinite(finest) ? std::max(settings.maximumArea, finest) : settings.maximumArea};
+  const bool limited = settings.maximumArea > 0.0f && std::isfinite(finest);
+  TriangleQuality quality{.minimumAngle = settings.minimumAngle,
+                          .maximumArea = limited ? std::max(settings.maximumArea, finest) : settings.maximumArea};
   platform::Triangulation triangulation = platform::Triangulation::Triangulate(polygon, &quality);
   triangulation.Smooth(10);
   quality.test = &SmoothPolygonExtrusion::myTriTest;

@@ -50,7 +50,17 @@ Vector2 BezierPointSpawner::CalculatePhyllotaxis(float scale, int count, float d
 
 std::vector<Vector3> BezierPointSpawner::Candidates(const Rect& box, float spacing) const {
   if (!(spacing > 0.0f) || !std::isfinite(spacing)) return {};
+  // The pattern runs past the outline's box, round the origin or from the shift: counted before it is walked.
+  const double walked = gridType == GRID_TYPE::SUNFLOWER ? SunflowerCount(box, spacing) : RowsCount(box, spacing);
+  if (!(walked <= GeometryLimits::kMostCandidates)) {
+    RefuseWalk(walked, spacing);
+    return {};
+  }
   const std::vector<Vector2> pattern = gridType == GRID_TYPE::SUNFLOWER ? Sunflower(box, spacing) : Rows(box, spacing);
+  if (pattern.size() > static_cast<size_t>(GeometryLimits::kMostCandidates)) {
+    RefuseWalk(static_cast<double>(pattern.size()), spacing);
+    return {};
+  }
   std::vector<Vector3> candidates;
   // Layers above the first are whole copies of the pattern: as many as the candidates that an outline may have.
   const int layers =
@@ -59,6 +69,32 @@ std::vector<Vector3> BezierPointSpawner::Candidates(const Rect& box, float spaci
     for (const Vector2& point : pattern) candidates.push_back(ToVector3(point, layer * spacing));
   }
   return candidates;
+}
+
+void BezierPointSpawner::RefuseWalk(double walked, float spacing) const {
+  Log::Error(
+      "{}: points {} apart, shifted by ({}, {}), walk {:.0f} or more places to cover the outline, more than the {} "
+      "allowed; space them wider or shift them nearer.",
+      object()->path(), spacing, shiftPos.x, shiftPos.y, walked, GeometryLimits::kMostCandidates);
+}
+
+double BezierPointSpawner::RowsCount(const Rect& box, float spacing) const {
+  const double rowHeight = gridType == GRID_TYPE::HEXAGONAL ? spacing * kHexagonalRowHeight : spacing;
+  const Vector2 first = box.min() + spacing / 2.0f + shiftPos;
+  const auto steps = [](double from, double to, double step) {
+    return from <= to ? std::floor((to - from) / step) + 1.0 : 0.0;
+  };
+  // Every row is held to the columns of the first, which starts leftmost.
+  return steps(first.y, box.yMax(), rowHeight) * steps(first.x, box.xMax(), spacing);
+}
+
+double BezierPointSpawner::SunflowerCount(const Rect& box, float spacing) const {
+  // Point j lies spacing * sqrt(j) from the shift: the spiral walks at least until it reaches each side.
+  const Vector2 low = box.min() * kSunflowerReach - shiftPos;
+  const Vector2 high = box.max() * kSunflowerReach - shiftPos;
+  const double reach = std::max({-static_cast<double>(low.x), -static_cast<double>(low.y), static_cast<double>(high.x),
+                                 static_cast<double>(high.y), 0.0});
+  return reach / spacing * (reach / spacing);
 }
 
 std::vector<Vector2> BezierPointSpawner::Rows(const Rect& box, float spacing) const {
@@ -81,7 +117,10 @@ std::vector<Vector2> BezierPointSpawner::Sunflower(const Rect& box, float spacin
   Vector2 lowest(kInfinity);
   Vector2 highest(-kInfinity);
   std::vector<Vector2> points;
-  while (lowest.x >= low.x || lowest.y >= low.y || highest.x <= high.x || highest.y <= high.y) {
+  // The count is where the spiral reaches the box's sides, a little short of where its points first lie past them:
+  // this holds its walk should single precision keep the last side from being reached.
+  while ((lowest.x >= low.x || lowest.y >= low.y || highest.x <= high.x || highest.y <= high.y) &&
+         points.size() <= static_cast<size_t>(GeometryLimits::kMostCandidates)) {
     points.push_back(CalculatePhyllotaxis(spacing, static_cast<int>(points.size()), kGoldenAngle) + shiftPos);
     lowest = glm::min(lowest, points.back());
     highest = glm::max(highest, points.back());
@@ -105,6 +144,11 @@ std::optional<Vector3> BezierPointSpawner::Place(Vector3 world) const {
 void BezierPointSpawner::SpawnPrefabs() {
   RemoveSpawnPrefabs();
   if (!IsSpawnPrefabListOK()) return;
+  // The points lie in the outline's space: without it, there is nowhere to put the copies.
+  if (!bezierPath) {
+    Log::Error("{}: no bezierPath to place the copies of spawnPrefabList along.", object()->path());
+    return;
+  }
   Transform* parent = spawnParent ? spawnParent.get() : transform();
   for (size_t i = 0; i < pointList.size(); ++i) {
     spawnedPrefab = Instantiate(spawnPrefabList[i % spawnPrefabList.size()], parent);

@@ -40,6 +40,10 @@ class BezierPointSpawner : public OutlineSpawner {
   void LateInFrame() override;
   std::vector<Vector3> Candidates(const Rect& box, float spacing) const override;
   std::optional<Vector3> Place(Vector3 world) const override;
+  /// How many places each pattern walks to cover the box; the spiral's is where it begins to reach every side.
+  double RowsCount(const Rect& box, float spacing) const;
+  double SunflowerCount(const Rect& box, float spacing) const;
+  void RefuseWalk(double walked, float spacing) const;
   std::vector<Vector2> Rows(const Rect& box, float spacing) const;
   std::vector<Vector2> Sunflower(const Rect& box, float spacing) const;
 };

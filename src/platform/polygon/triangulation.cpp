@@ -47,6 +47,18 @@ Vector2 FromInt(const IntPoint& point) {
 
 float SignedArea(Vector2 a, Vector2 b, Vector2 c) { return 0.5f * Cross(b - a, c - a); }
 
+/// A ring narrower on average than a tenth of the least edge that refinement makes is a line more than an area: no
+/// triangle fits across it, and the mesher splits its nearly parallel sides against each other for ever. A straight
+/// curve sampled into a ring makes one.
+bool IsSliver(const ClipperLib::Path& ring) {
+  double perimeter = 0.0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const IntPoint &a = ring[i], &b = ring[(i + 1) % ring.size()];
+    perimeter += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+  }
+  return 2.0 * std::abs(ClipperLib::Area(ring)) < kLeastEdge / 10.0 * kScale * perimeter;
+}
+
 float SmallestAngle(Vector2 a, Vector2 b, Vector2 c) {
   const auto at = [](Vector2 corner, Vector2 p, Vector2 q) { return Angle(p - corner, q - corner); };
   return std::min({at(a, b, c), at(b, c, a), at(c, a, b)});
@@ -361,7 +373,7 @@ Triangulation Triangulation::Triangulate(const PolygonInput& input, const Triang
   }
   std::vector<std::array<Vector2, 2>> constraints;
   const auto addRing = [&](const Path& path, std::vector<Ring>& into) {
-    if (path.size() < 3) return;
+    if (path.size() < 3 || IsSliver(path)) return;
     Ring ring;
     for (const IntPoint& point : path) ring.push_back(FromInt(point));
     for (size_t i = 0; i < ring.size(); ++i) constraints.push_back({ring[i], ring[(i + 1) % ring.size()]});
