@@ -263,6 +263,12 @@ const std::vector<Flow> kFlows{
      .press = "tap 0.5 0.297",
      .moments = {0.05, 0.2, 1.2},
      .settled = 3},
+    // The video's pick, cut before a chest is chosen.
+    {.name = "DailyVideoPick",
+     .reach = kTheChests + "\nclick Chest\nwait 2",
+     .press = "click More",
+     .moments = {0.5, 2.15, 3},
+     .settled = 5},
     {.name = "StoreFreeCoins", .reach = kTheStore, .press = "click Take", .moments = {0.05, 0.5, 1.5}, .settled = 3},
     {.name = "StoreBoosters", .reach = kTheStore, .press = "click Get", .moments = {0.5, 2.15, 3}, .settled = 5},
     {.name = "StoreBargain", .reach = kTheBargain, .press = "click CLAIM", .moments = {0.5, 2.15, 3}, .settled = 5},

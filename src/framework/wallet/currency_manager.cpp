@@ -58,6 +58,7 @@ void CurrencyManager::ResetAllCurrencies() {
   if (held_) held_ = 0;
   Preferences::DeleteKey(MONEY_PREF);
   arriving_ = 0;
+  flights_.clear();
 }
 
 void CurrencyManager::Store(int coins) {
@@ -85,8 +86,24 @@ std::shared_ptr<int> CurrencyManager::AddArriving(int amount, float within) {
   if (amount > 0) Store(Saturated(std::int64_t{before} + amount));
   auto arrival = std::make_shared<int>(CurrentCoins() - before);
   arriving_ += *arrival;
-  CallAfter(this, within, [this, arrival] { ShowArrived(arrival, *arrival); }).Unscaled();
+  if (*arrival > 0) {
+    flights_.push_back(
+        {arrival, CallAfter(this, within, [this, arrival] { ShowArrived(arrival, *arrival); }).Unscaled()});
+  }
   return arrival;
+}
+
+// A reload or a change of scene kills every animation, this wallet's timers with the icons' landings: nothing would
+// show those coins any more.
+void CurrencyManager::EachFrame() {
+  std::vector<std::shared_ptr<int>> cancelled;
+  std::erase_if(flights_, [&cancelled](const Flight& flight) {
+    if (*flight.arrival <= 0) return true;
+    if (flight.deadline.running()) return false;
+    cancelled.push_back(flight.arrival);
+    return true;
+  });
+  for (const std::shared_ptr<int>& arrival : cancelled) ShowArrived(arrival, *arrival);
 }
 
 void CurrencyManager::ShowArrived(const std::shared_ptr<int>& arrival, int amount) {
@@ -98,6 +115,11 @@ void CurrencyManager::ShowArrived(const std::shared_ptr<int>& arrival, int amoun
   OnValueChanged.Raise();
 }
 
-int CurrencyManager::ShownCoins() const { return std::max(0, CurrentCoins() - arriving_); }
+int CurrencyManager::ShownCoins() const {
+  // Those of a cancelled flight count as shown already, before the next frame raises their events.
+  int flying = 0;
+  for (const Flight& flight : flights_) flying += flight.deadline.running() ? std::max(0, *flight.arrival) : 0;
+  return std::max(0, CurrentCoins() - std::min(arriving_, flying));
+}
 
 }  // namespace zeppit

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/animation/tween.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -41,11 +43,13 @@ class CurrencyManager : public Component {
   /// Coins won with a flight of icons to the counter. They are the player's at once: stored in the same frame as
   /// whatever marks them as won, so a quit or a kill in the middle of the flight keeps the two together. The
   /// counters show them as they land (`ShowArrived`), and all of them after `within` seconds at the latest, in case
-  /// the flight is cut short. The answer counts the coins of this credit still on their way.
+  /// the flight is cut short. A flight cancelled with the animations, as a reload or a change of scene does, shows
+  /// the rest at once. The answer counts the coins of this credit still on their way.
   std::shared_ptr<int> AddArriving(int amount, float within);
   /// Shows up to `amount` more of the coins of `arrival`, with the events of a credit.
   void ShowArrived(const std::shared_ptr<int>& arrival, int amount);
-  /// The balance the counters show: the stored one without the coins still on their way.
+  /// The balance the counters show: the stored one without the coins still on their way. Once no flight is under
+  /// way, it is the stored balance.
   int ShownCoins() const;
 
   /// `OnValueChanged` follows each of the other two.
@@ -55,12 +59,20 @@ class CurrencyManager : public Component {
   std::shared_ptr<Sprite> Icon;
 
  private:
+  /// The coins still on their way along with the timer that shows them at the latest.
+  struct Flight {
+    std::shared_ptr<int> arrival;
+    Tween deadline;
+  };
+
   void WhenCreated() override;
+  void EachFrame() override;
   void Store(int coins);
 
   static inline Ref<CurrencyManager> instance;
   std::optional<int> held_;
   int arriving_ = 0;
+  std::vector<Flight> flights_;
 };
 
 }  // namespace zeppit

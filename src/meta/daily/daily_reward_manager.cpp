@@ -217,6 +217,12 @@ void DailyRewardManager::FirstShow(Callback<> onClose) {
 }
 
 void DailyRewardManager::ShowButtons() {
+  // A pick paid for before a quit is still due once the chests opened earlier have shown their gifts again.
+  if (IsRewardAvailable()) {
+    _clicked = false;
+    if (view) view->OnOpen_Complate();
+    return;
+  }
   _clicked = true;
   // Only while a chest is still closed: a video with nothing left to open would leave no way out.
   const bool closedLeft = std::any_of(myinfo.begin(), myinfo.end(), [](const myGiftInfo& gift) { return !gift.open; });
@@ -273,6 +279,10 @@ void DailyRewardManager::OnCoinClicked() {
 
 void DailyRewardManager::OnComplete(bool success) {
   if (!success) return;
+  // The pick that was paid for is the player's from now on, stored in the same save as its coins: a quit before the
+  // chest is chosen leaves it to be chosen after the restart, as the day's own pick is.
+  Preferences::SetInt(kFreeKey, 1);
+  Preferences::Save();
   CancelCurrentStep();
   if (view && view->chestArea) view->chestArea->Clean();
   Show(_callback);
