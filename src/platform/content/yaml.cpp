@@ -130,8 +130,40 @@ class YamlReader {
 
 }  // namespace
 
+namespace {
+
+/// Content is UTF-8 text without control characters other than tabs and line ends. The parser is not handed anything
+/// else: a stray byte in a directive sends it into a loop that never ends.
+void CheckText(std::string_view text, std::string_view fileName) {
+  int line = 1;
+  for (size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    size_t length = 1;
+    if (byte >= 0xc2 && byte <= 0xdf) {
+      length = 2;
+    } else if (byte >= 0xe0 && byte <= 0xef) {
+      length = 3;
+    } else if (byte >= 0xf0 && byte <= 0xf4) {
+      length = 4;
+    } else if (byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f) {
+      throw ContentError(fmt::format("{}:{}: byte 0x{:02x} is not text", fileName, line, byte));
+    }
+    for (size_t next = 1; next < length; ++next) {
+      if (at + next >= text.size() || (static_cast<unsigned char>(text[at + next]) & 0xc0) != 0x80) {
+        throw ContentError(fmt::format("{}:{}: byte 0x{:02x} does not begin a UTF-8 character", fileName, line, byte));
+      }
+    }
+    if (byte == '\n') ++line;
+    at += length;
+  }
+}
+
+}  // namespace
+
 Node ParseYaml(std::string_view text, std::string_view fileName) {
-  return text.empty() ? Node{} : YamlReader(text, fileName).ReadDocument();
+  if (text.empty()) return Node{};
+  CheckText(text, fileName);
+  return YamlReader(text, fileName).ReadDocument();
 }
 
 }  // namespace platform

@@ -191,7 +191,10 @@ TEST_F(Authoring, AMistakeNamesItsPlaceAndTheNearestName) {
       {"components: [{Gadget: {onUse: [{call: Gadget.Tak}]}}]", R"(the nearest is "Take")"},
       {"postion: [1, 2]", R"(the nearest is "position")"},
       {"name: B", "written twice"},
-      {"scale: [1, 2]]", "error"}};
+      {"scale: [1, 2]]", "error"},
+      {"%\x95\x94", "byte 0x95 is not text"},
+      {"tag: caf\xc3", "byte 0xc3 does not begin a UTF-8 character"},
+      {std::string("tag: a\0b", 8), "byte 0x00 is not text"}};
   for (const auto& [line, sentence] : cases) {
     const auto spawn = [&] { Spawn("name: A\n" + line + "\n"); };
     EXPECT_THAT(spawn,
