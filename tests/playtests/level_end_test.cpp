@@ -124,33 +124,55 @@ TEST_F(LevelEndWon, AGameOverAfterTheWinIsDecidedLosesNothing) {
   EXPECT_THAT(Heard(), Not(Contains(R"(FailLevel["6",""])")));
 }
 
-/// The level and the wallet that a restart finds.
+constexpr const char* kPachinkoOn = R"(sdk '{"publisher": {"records": {"ABTestList": {"END_PACHINKO": true}}}}')";
+constexpr const char* kPachinkoRoom = R"(sdk '{"publisher": {"records": {"ABTestList": {"END_PACHINKO": true}}}}')"
+                                      "\npref int ZOOM_CHEST_OPEN 1";
+
+/// The level, the wallet and the count of the rooms at the end of a level, as stored: -1 where a key is absent.
 struct Stored {
   int level;
   int coins;
+  int roomOpened = -1;
+  int roomCount = -1;
 };
 
-/// A quit while a won level pays out: the level, how far it is played, and what is done before the quit.
+/// A quit while a won level pays out: the level, how far it is played, and what is done before the quit. In a room
+/// that moves on with the win, the key that counts it and what the win leaves in "ZOOM_CHEST_OPEN".
 struct Quit {
   const char* name;
   int level;
   const char* play;
   double seconds;
   const char* meanwhile = "";
+  const char* before = "";
+  const char* roomKey = nullptr;
+  int opens = -1;
 };
 
 void PrintTo(const Quit& quit, std::ostream* out) { *out << quit.name; }
 
+Stored Found(const nlohmann::json& state, const Quit& quit) {
+  const nlohmann::json& prefs = state["prefs"]["int"];
+  return {state["level"], prefs.value(CurrencyManager::MONEY_PREF, 0), prefs.value("ZOOM_CHEST_OPEN", -1),
+          quit.roomKey ? prefs.value(quit.roomKey, -1) : -1};
+}
+
 /// Plays the level from fresh saves until its win is decided, does what the quit has meanwhile, lets its seconds pass,
-/// quits as a player does and starts again. Gives the wallet at the win and what the restart found.
-std::pair<int, Stored> WinAndQuit(const Quit& quit) {
+/// quits as a player does and starts again. Gives what was stored when the win was decided, with the rooms as they
+/// were before the level, and what the restart found.
+std::pair<Stored, Stored> WinAndQuit(const Quit& quit) {
   const platform::TemporaryFolder saves;
-  int atTheWin = -1;
+  Stored atTheWin{-1, -1};
   {
     GameProcess game({"--data-dir", saves.path()});
-    game.Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\n{}\nadvance", quit.level, kBoostersKnown));
-    // The wallet as stored when the win was decided: what the win pays from then on waits for its advance.
-    atTheWin = game.Do(fmt::format("{}\nstate", quit.play))["prefs"]["int"].value(CurrencyManager::MONEY_PREF, 0);
+    const Stored atTheStart =
+        Found(game.Do(fmt::format("{}\npref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\n{}\nadvance\nstate", quit.before,
+                                  quit.level, kBoostersKnown)),
+              quit);
+    // What the win pays from then on waits for its advance, and the rooms move on only with a win.
+    atTheWin = Found(game.Do(fmt::format("{}\nstate", quit.play)), quit);
+    atTheWin.roomOpened = atTheStart.roomOpened;
+    atTheWin.roomCount = atTheStart.roomCount;
     if (*quit.meanwhile) game.Do(quit.meanwhile);
     game.Do(fmt::format("wait {}", quit.seconds));
     EXPECT_EQ(game.Finish(), 0) << game.log();
@@ -158,33 +180,50 @@ std::pair<int, Stored> WinAndQuit(const Quit& quit) {
   GameProcess again({"--data-dir", saves.path()});
   const nlohmann::json state = again.Do("advance\nstate");
   EXPECT_EQ(again.Finish(), 0) << again.log();
-  return {atTheWin, {state["level"], state["coins"]}};
+  Stored found = Found(state, quit);
+  found.coins = state["coins"];
+  return {atTheWin, found};
 }
 
 struct LevelEndQuit : testing::TestWithParam<Quit> {};
+
+/// Two long holds send up balloons that break the chest of level 2's room open.
+constexpr const char* kOpenTheChest = "hold 0.5 0.8 3\nwait 1\nhold 0.5 0.8 3";
 
 TEST_P(LevelEndQuit, FindsTheWinWithItsCoinsOrNeither) {
   const Quit& quit = GetParam();
   const auto [atTheWin, found] = WinAndQuit(quit);
   if (found.level == quit.level) {
-    EXPECT_EQ(found.coins, atTheWin) << "the coins of a win were kept without it";
+    EXPECT_EQ(found.coins, atTheWin.coins) << "the coins of a win were kept without it";
+    EXPECT_EQ(found.roomOpened, atTheWin.roomOpened) << "the next room was kept without the win";
+    EXPECT_EQ(found.roomCount, atTheWin.roomCount) << "the rooms were counted on without the win";
   } else {
     EXPECT_EQ(found.level, quit.level + 1);
-    const auto [unused, whole] = WinAndQuit({"Whole", quit.level, "win", 4});
-    EXPECT_EQ(whole.level, quit.level + 1);
-    EXPECT_EQ(found.coins, whole.coins) << "a win was kept without all its coins";
+    if (quit.roomKey) {
+      EXPECT_EQ(found.roomOpened, quit.opens) << "a win was kept without its next room";
+      EXPECT_EQ(found.roomCount, std::max(atTheWin.roomCount, 0) + 1) << "a win was kept without its room counted";
+    } else {
+      const auto [unused, whole] = WinAndQuit({"Whole", quit.level, "win", 4});
+      EXPECT_EQ(whole.level, quit.level + 1);
+      EXPECT_EQ(found.coins, whole.coins) << "a win was kept without all its coins";
+    }
   }
 }
 
 // Level 6 is quit as its chest's coins land; level 2 in its chest room, its last section cleared and the chest shut,
-// with nothing more sent up or with a balloon on its way to the chest.
-INSTANTIATE_TEST_SUITE_P(, LevelEndQuit,
-                         testing::Values(Quit{"After5Tenths", 6, "win", 0.5}, Quit{"After10Tenths", 6, "win", 1.0},
-                                         Quit{"After15Tenths", 6, "win", 1.5}, Quit{"After25Tenths", 6, "win", 2.5},
-                                         Quit{"InTheChestRoom", 2, "win sections", 1.0},
-                                         Quit{"InTheChestRoomWithABalloonUp", 2, "win sections", 0.5,
-                                              "hold 0.5 0.8 1.5\nwait 1.5"}),
-                         [](const testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
+// with nothing more sent up or with a balloon on its way to the chest. With the pachinko rooms on, level 2's chest is
+// broken open and quit as its star pays out, and level 3's pachinko room is quit as it is won.
+INSTANTIATE_TEST_SUITE_P(
+    , LevelEndQuit,
+    testing::Values(Quit{"After5Tenths", 6, "win", 0.5}, Quit{"After10Tenths", 6, "win", 1.0},
+                    Quit{"After15Tenths", 6, "win", 1.5}, Quit{"After25Tenths", 6, "win", 2.5},
+                    Quit{"InTheChestRoom", 2, "win sections", 1.0},
+                    Quit{"InTheChestRoomWithABalloonUp", 2, "win sections", 0.5, "hold 0.5 0.8 1.5\nwait 1.5"},
+                    Quit{"AsTheChestOpens", 2, "win sections", 0.1, kOpenTheChest, kPachinkoOn, "ZOOM_CHEST_NUM", 1},
+                    Quit{"AsTheChestPaysOut", 2, "win sections", 1.0, kOpenTheChest, kPachinkoOn, "ZOOM_CHEST_NUM", 1},
+                    Quit{"InThePachinkoRoom", 3, "win", 0.5, "", kPachinkoRoom, "PACHINKO_NUM", 0},
+                    Quit{"InThePachinkoRoomLater", 3, "win", 1.5, "", kPachinkoRoom, "PACHINKO_NUM", 0}),
+    [](const testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
 
 /// How a result is reached, and what it leaves once its screen has been passed.
 enum class Outcome { Won, Lost, Revived, Skipped };
@@ -322,8 +361,6 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
 }
 
 constexpr const char* kPressOn = "until button {0} 6\nwait 0.5\nclick {0}";
-constexpr const char* kPachinkoRoom = R"(sdk '{"publisher": {"records": {"ABTestList": {"END_PACHINKO": true}}}}')"
-                                      "\npref int ZOOM_CHEST_OPEN 1";
 constexpr const char* kPadlockOffer =
     R"(sdk '{"publisher": {"records": {"ABTestList": {"RV_SKIP_ON_PADLOCK": true}}}}')";
 

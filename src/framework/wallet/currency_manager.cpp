@@ -77,9 +77,33 @@ void CurrencyManager::StoreHeld() {
   if (const std::optional<int> coins = std::exchange(held_, std::nullopt); coins && *coins != CurrentCoins()) {
     Preferences::SetInt(MONEY_PREF, *coins);
   }
+  for (const auto& [key, value] : std::exchange(heldInts_, {})) Preferences::SetInt(key, value);
 }
 
-void CurrencyManager::DropHeld() { held_.reset(); }
+void CurrencyManager::DropHeld() {
+  held_.reset();
+  heldInts_.clear();
+}
+
+void CurrencyManager::SetIntWithWin(std::string_view key, int value) {
+  if (const Ref<CurrencyManager> wallet = Instance(); wallet && wallet->held_) {
+    wallet->heldInts_.insert_or_assign(std::string(key), value);
+  } else {
+    Preferences::SetInt(key, value);
+  }
+}
+
+int CurrencyManager::GetIntWithWin(std::string_view key, int fallback) {
+  if (const Ref<CurrencyManager> wallet = Instance()) {
+    if (const auto held = wallet->heldInts_.find(key); held != wallet->heldInts_.end()) return held->second;
+  }
+  return Preferences::GetInt(key, fallback);
+}
+
+bool CurrencyManager::HasIntWithWin(std::string_view key) {
+  const Ref<CurrencyManager> wallet = Instance();
+  return (wallet && wallet->heldInts_.contains(key)) || Preferences::HasKey(key);
+}
 
 std::shared_ptr<int> CurrencyManager::AddArriving(int amount, float within) {
   const int before = CurrentCoins();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/tween.h"
@@ -39,6 +42,12 @@ class CurrencyManager : public Component {
   void StoreHeld();
   /// Forgets what was held, as a game that quits before the advance does.
   void DropHeld();
+  /// Whole numbers of the preferences that move on with a win, as the rooms at the end of a level count: while a win
+  /// is held they wait with its coins and are stored or forgotten with them; otherwise they are stored at once.
+  static void SetIntWithWin(std::string_view key, int value);
+  /// What the preferences hold, or what waits for them while a win is held.
+  static int GetIntWithWin(std::string_view key, int fallback = 0);
+  static bool HasIntWithWin(std::string_view key);
 
   /// Coins won with a flight of icons to the counter. They are the player's at once: stored in the same frame as
   /// whatever marks them as won, so a quit or a kill in the middle of the flight keeps the two together. The
@@ -71,6 +80,7 @@ class CurrencyManager : public Component {
 
   static inline Ref<CurrencyManager> instance;
   std::optional<int> held_;
+  std::map<std::string, int, std::less<>> heldInts_;
   int arriving_ = 0;
   std::vector<Flight> flights_;
 };

@@ -67,9 +67,11 @@ void SendTwice(const std::string& name) {
 void GameManager::OnSuccess() {
   if (isSuccess) return;
   _automaticFollowCamera = false;
+  // The next room moves on with the win: stored with its advance, or not at all.
+  DecideWin();
   if (Flags::END_CHEST() && Flags::END_PACHINKO() && FindComponent<PachinkoCup>()) {
-    Preferences::SetInt("ZOOM_CHEST_OPEN", 0);
-    Preferences::SetInt("PACHINKO_NUM", Preferences::GetInt("PACHINKO_NUM") + 1);
+    CurrencyManager::SetIntWithWin("ZOOM_CHEST_OPEN", 0);
+    CurrencyManager::SetIntWithWin("PACHINKO_NUM", CurrencyManager::GetIntWithWin("PACHINKO_NUM") + 1);
   }
   CallAfter(this, LHRandom::RandomRange(0.05f, 0.07f), [] {
     SoundManager::PlayFX("PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo");

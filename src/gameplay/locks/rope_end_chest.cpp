@@ -6,6 +6,7 @@
 #include "framework/flags/ab_test_handler_so.h"
 #include "framework/sound/sound_fx.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/wallet/currency_manager.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/locks/collectible.h"
 #include "gameplay/sections/box.h"
@@ -121,10 +122,12 @@ void RopeEndChest::BreakRope() {
   } else {
     WinLevel();
   }
+  // The next room moves on with the win: stored with its advance, or not at all.
   if (Flags::END_PACHINKO()) {
-    Preferences::SetInt(kOpenedKey, 1);
-    Preferences::SetInt(kRoomNumberKey,
-                        Preferences::HasKey(kRoomNumberKey) ? Preferences::GetInt(kRoomNumberKey) + 1 : 1);
+    CurrencyManager::SetIntWithWin(kOpenedKey, 1);
+    CurrencyManager::SetIntWithWin(kRoomNumberKey, CurrencyManager::HasIntWithWin(kRoomNumberKey)
+                                                       ? CurrencyManager::GetIntWithWin(kRoomNumberKey) + 1
+                                                       : 1);
   }
 }
 
