@@ -31,10 +31,11 @@ tools/build.sh sanitize
 run_tests sanitize --tests-regex "(^|/)($(suites_in tests/platform tests/app))\.|Smoke|(^|/)Damaged"
 
 echo "== Fuzzing the curve and mesh builders"
-# Only the layers below the game are built for it. A finding leaves its input in build/fuzz/ and fails the run.
+# Only the layers below the game are built for it, and it starts from a fixed seed so that a run can be repeated. A
+# finding leaves its input in build/fuzz/ and fails the run.
 tools/build.sh fuzz zeppit-fuzz-geometry
 mkdir -p build/fuzz/corpus-geometry
-(cd build/fuzz && ./zeppit-fuzz-geometry -max_total_time=60 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -dict=../../fuzz/geometry.dict \
+(cd build/fuzz && ./zeppit-fuzz-geometry -seed=1 -max_total_time=60 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -dict=../../fuzz/geometry.dict \
   -fork="$(nproc)" -print_final_stats=0 corpus-geometry ../../fuzz/corpus/geometry)
 
 echo "All passed."
