@@ -28,10 +28,11 @@ struct Flow {
   const char* earlier = "2030-01-15T06:30:00";
   /// Merged over the stand-ins' answers.
   std::string sdk = {};
-  /// An overlay of tests/content.
+  /// An overlay of tests/content, and the scene of it to start in (0: the game's own start).
   std::string content = {};
-  /// Only for a flow whose result lasts no longer than the level, as a revive's moves, or is stored as it is decided,
-  /// as a loss.
+  int scene = 0;
+  /// Only for a flow whose result lasts no longer than the level, as a revive's moves, or than the popup it is paid
+  /// in, as the chest room's keys, or is stored as it is decided, as a loss.
   bool storesNothing = false;
   /// The press plays a whole level and returns as its end is decided: what play itself paid on the way (the coins of
   /// play go to the wallet as they are picked up) is the player's before the decision, so "none" is the level cut
@@ -105,6 +106,7 @@ class CutShort : public testing::TestWithParam<Flow> {
       arguments.insert(arguments.end(),
                        {"--content", fs::path(ZEPPIT_SOURCE_DIR) / "tests/content" / GetParam().content});
     }
+    if (GetParam().scene != 0) arguments.insert(arguments.end(), {"--scene", std::to_string(GetParam().scene)});
     return arguments;
   }
 
@@ -193,6 +195,11 @@ const std::string kLostTwice =
     "\nlose\nuntil button Close\nclick Close\nuntil button Retry\nclick Retry\nuntil phase waiting\nlose\n"
     "until button Close\nclick Close\nuntil button Skip";
 
+// The chest room of the dormant screens, opened with three keys, its first three chests opened with them.
+const std::string kChestRoomOutOfKeys =
+    "pref int Ravelo_Total_Collected_Key 3\nwait 0.5\nclick OpenRoom\nwait 1\ntap 0.263 0.346\nwait 0.4\n"
+    "tap 0.498 0.346\nwait 0.4\ntap 0.733 0.346\nwait 0.4\nuntil button More";
+
 const std::vector<Flow> kFlows{
     // In a level and at its end.
     {.name = "Win", .reach = kInLevel, .press = "win", .moments = {0.1, 1, 2.5}, .settled = 8, .playsTheLevel = true},
@@ -275,6 +282,15 @@ const std::vector<Flow> kFlows{
     {.name = "Upgrade", .reach = kRich, .press = "click BuyMOVES", .moments = {0.05, 0.3, 0.8}, .settled = 3},
     {.name = "SkinBought", .reach = kTheShapes, .press = "click Price", .moments = {0.1, 1.5, 2.8}, .settled = 5},
     {.name = "SkinsVideoCoins", .reach = kTheShapes, .press = "click Video", .moments = {0.5, 2.15, 3}, .settled = 5},
+    // The chest room's video, which gives the keys again.
+    {.name = "ChestRoomMoreKeys",
+     .reach = kChestRoomOutOfKeys,
+     .press = "click More",
+     .moments = {0.05, 1, 1.9, 2.2},
+     .settled = 4,
+     .content = "dormant_screens",
+     .scene = 85,
+     .storesNothing = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, CutShort, testing::ValuesIn(kFlows),
