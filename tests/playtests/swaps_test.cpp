@@ -57,7 +57,8 @@ TEST_F(Swaps, ATapMeantForTheCountdownsReviveDoesNotSkipTheLevel) {
 /// One panel or button giving way to another. `upTo` leads to the moment before; `press`, when set, is the player's
 /// press that sets the swap off, else it comes by itself. The finger lands where `old` stood, or on `incoming` itself
 /// where that was nothing. `before` sets the saves up before the game starts; `withoutTheMap` plays the built-in flags,
-/// under which the home offers the coins earned while away as it comes.
+/// under which the home offers the coins earned while away as it comes. `opensIn` is the phase the game opens in at
+/// `level`: a level, or the home past the first levels.
 struct Swap {
   const char* name;
   int level;
@@ -67,6 +68,7 @@ struct Swap {
   const char* press = "";
   std::string before;
   bool withoutTheMap = false;
+  const char* opensIn = "waiting";
 };
 
 void PrintTo(const Swap& swap, std::ostream* out) { *out << swap.name; }
@@ -81,7 +83,8 @@ TEST_P(EverySwap, TheNewButtonTakesNoPressInItsFirstMomentAndOneAfter) {
     ASSERT_FALSE(ReplaceFile(options.sdkFile, R"({"publisher": {"records": {"ABTestList": null}}})"));
   }
   if (!swap.before.empty()) Do(swap.before);
-  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil phase waiting 20\n{}", swap.level, swap.upTo));
+  Do(fmt::format("pref int GlobalPlayerPrefsInt_CURRENT_LEVEL {}\nuntil phase {} 20\n{}", swap.level, swap.opensIn,
+                 swap.upTo));
   std::optional<ReachableButton> old;
   if (*swap.old) {
     old = Named(swap.old);
@@ -130,6 +133,11 @@ const std::string kAwayForThreeHours = fmt::format(
     "pref string {} {}\npref int RaveloIncrementalLevelEARNINGS 2\npref int RaveloBoosterTutoSHRINK 1\n"
     "pref int OfflineEarningsUpgradeButton_FIRST_TIME 1",
     OfflineEarningsManager::kDateKey, UICollectOfflineEarningsContainer::StoredDate(DriverOptions{}.date.AddHours(-3)));
+/// Back after five hours and a half since the last level started: the first level now opens with the welcome back.
+const std::string kBackAfterFiveHoursAndAHalf =
+    fmt::format("pref string {} {}\npref int {} 0", UICollectOfflineEarningsContainer::LAST_OPEN_TIME,
+                UICollectOfflineEarningsContainer::StoredDate(DriverOptions{}.date.AddHours(-5.5)),
+                UICollectOfflineEarningsContainer::kFirstTimeKey);
 
 INSTANTIATE_TEST_SUITE_P(
     , EverySwap,
@@ -147,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Swap{"TheHomesPlayLeadsToTheLevelsPlay", 1, "click Home\nuntil phase home 5\nwait 0.5", "Play",
                          "Play", "click Play"},
                     Swap{"TheHomeOffersTheCoinsEarnedWhileAwayAsItComes", 5, "", "Store", "Claim", "click Store",
-                         kAwayForThreeHours, true}),
+                         kAwayForThreeHours, true},
+                    Swap{"TheWelcomeBackComesUnderTheHomesPlay", 8, "wait 1.5", "Play", "Video", "click Play",
+                         kBackAfterFiveHoursAndAHalf, false, "home"}),
     [](const testing::TestParamInfo<Swap>& info) { return std::string(info.param.name); });
 
 /// A control that only moves while it takes touches, under a finger that then taps it at once: the tap is meant for
