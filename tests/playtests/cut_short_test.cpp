@@ -38,6 +38,10 @@ struct Flow {
   /// play go to the wallet as they are picked up) is the player's before the decision, so "none" is the level cut
   /// at that moment rather than before it.
   bool playsTheLevel = false;
+  /// The flow saves its result by `settled`, as leaving for the next level does: a kill then finds on the disk the
+  /// level, the wallet, the score and the rank that a quit stores, and not a part of them. (What the next level has
+  /// begun since is not the flow's.)
+  bool savedWhenSettled = false;
 };
 
 void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
@@ -73,6 +77,16 @@ nlohmann::json WithoutBeside(nlohmann::json prefs) {
 }
 
 void PrintTo(const Saved& saved, std::ostream* out) { *out << saved.prefs.dump(); }
+
+/// The numbers of a result that belong together: the level, the wallet, the cumulated score and the rank.
+nlohmann::json Numbers(const Saved& saved) {
+  nlohmann::json numbers = nlohmann::json::object();
+  for (const char* key : {"GlobalPlayerPrefsInt_CURRENT_LEVEL", "Ravelo.Currency.Current", "BinaryPrefs_CumulatedScore",
+                          "LeaderboardPlayerRank"}) {
+    numbers[key] = saved.prefs["int"].value(key, 0);
+  }
+  return numbers;
+}
 
 std::string Describe(const Saved& saved) {
   return fmt::format("{}\n  items {}\n  chests {}", saved.prefs.dump(), saved.items, saved.chests);
@@ -152,6 +166,9 @@ TEST_P(CutShort, AQuitOrAKillLeavesTheWholeResultOrNone) {
   if (!flow.storesNothing) {
     ASSERT_NE(ends.at(Cut::Quit).first, ends.at(Cut::Quit).second) << "Played whole, the flow stored nothing.";
   }
+  if (flow.savedWhenSettled) {
+    EXPECT_EQ(Numbers(ends.at(Cut::Kill).second), Numbers(ends.at(Cut::Quit).second)) << "killed once settled";
+  }
   for (const double moment : flow.moments) {
     for (const Cut cut : {Cut::Quit, Cut::Kill}) {
       const Saved found = Play(moment, cut);
@@ -212,6 +229,13 @@ const std::vector<Flow> kFlows{
      .playsTheLevel = true},
     {.name = "TimesFiveVideo", .reach = kWon, .press = "click ClaimVideo", .moments = {0.5, 2.2, 4}, .settled = 6},
     {.name = "NextWithTheCoins", .reach = kWon + "\nuntil button Next", .press = "click Next", .moments = {0.1, 1, 2}},
+    // NEXT while the leaderboard still climbs, and on past the skin popup to the next level: cut as the level leaves.
+    {.name = "NextInTheClimb",
+     .reach = kInLevel + "\nwin\nuntil button Next\nclick Next\nuntil button Continue",
+     .press = "click Continue",
+     .moments = {0.2, 1, 2, 2.5, 3.5},
+     .settled = 8,
+     .savedWhenSettled = true},
     {.name = "ClaimWheel",
      .reach = kInLevel + "\nwin\nuntil button ClaimTimes\nwait 1",
      .press = "click ClaimTimes",

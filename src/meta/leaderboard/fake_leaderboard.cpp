@@ -54,7 +54,11 @@ void FakeLeaderboard::ClimbTo(int score) {
   _owed = 0;
   const int from = std::max(_lastScore, CumulatedScore::cumulatedScore());
   const int to = std::max(from, score);
-  ShowLeaderboard(from, to, {this, [this, to] { CommitScore(to); }});
+  // A show ended while it still climbs, as by the level's NEXT, stores its score now: its rank goes with it.
+  ShowLeaderboard(from, to, {this, [this, to] {
+                               leaderboard->SaveClimbedRank();
+                               CommitScore(to);
+                             }});
 }
 
 void FakeLeaderboard::WhenQuitting() {

@@ -126,6 +126,8 @@ void Leaderboard::Pause(bool pause) {
 
 Signal<int>& Leaderboard::RankSaved() { return _layout->RankSaved(); }
 
+void Leaderboard::SaveClimbedRank() { _layout->SaveClimbedRank(); }
+
 void Leaderboard::OnRankUpdated() { TryPlayOneshot(); }
 
 void Leaderboard::TryPlayAudioSource() {

@@ -38,6 +38,8 @@ class Leaderboard : public Component {
   void Pause(bool pause);
   /// The layout's: raised with the score climbed to, as each show's new rank is saved.
   Signal<int>& RankSaved();
+  /// The layout's: saves the rank a running climb is heading for, which stays on screen until it gets there.
+  void SaveClimbedRank();
 
   void SetCanvasVisibility(bool isVisible);
   void SetNextButtonActive(bool isActive);

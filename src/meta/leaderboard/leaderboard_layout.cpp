@@ -324,6 +324,10 @@ void LeaderboardLayout::EndClimb() {
   SaveNewRank();
 }
 
+void LeaderboardLayout::SaveClimbedRank() {
+  if (_isAnimating) _rankLogic->SaveNewRank();
+}
+
 void LeaderboardLayout::SaveNewRank() {
   _rankLogic->SaveNewRank();
   _isAnimating = false;

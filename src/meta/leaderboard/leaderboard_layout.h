@@ -178,6 +178,9 @@ class LeaderboardLayout : public Component {
   void ShowNoAnim(int score);
   /// Stops a climb at once, saving the rank it was heading for, and resets the rows.
   void Hide();
+  /// Saves the rank that a running climb is heading for, and lets the climb run on: for a show ended while it climbs,
+  /// whose score is stored at once, so that the score and the rank never reach the disk one without the other.
+  void SaveClimbedRank();
 
  private:
   void WhenCreated() override { SetUp(); }

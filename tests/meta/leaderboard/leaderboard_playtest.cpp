@@ -114,8 +114,10 @@ TEST_F(LeaderboardSmoke, AWinClimbsFromTheStartAndTheNextOneGoesOnFromThere) {
 
 TEST_F(LeaderboardPlaytest, LeavingInMidClimbKeepsTheRankItWasHeadingForAndPaysOnce) {
   Do("until button WIN\nclick WIN\nwait 3\nclick LevelNext\nwait 0.5\nclick LevelNext");
+  // The points are stored at once, and the rank the climb is heading for with them, while the row still climbs.
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
-  EXPECT_EQ(StoredRank(), -1);
+  EXPECT_EQ(StoredRank(), 953);
+  EXPECT_THAT(ShownRanks(), Not(Contains("#953"))) << "the row jumped to its new rank";
   Do("click LEAVE\nwait 0.5");
   EXPECT_EQ(StoredRank(), 953);
   EXPECT_EQ(CumulatedScore::cumulatedScore(), 300);
