@@ -1,6 +1,8 @@
 // What a level's end decides stands: a win is not undone by the ways out still on screen while its coins land, nothing
 // pressed between a result and its screen changes it, and a win's coins are stored together with its advance.
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "framework/game/current_level.h"
 #include "framework/game/hooks.h"
@@ -235,6 +237,10 @@ struct Result {
   const char* setUp;
   const char* decide;
   Outcome outcome;
+  /// The controls on screen between the result and its screen, by name: each is a row of the sweep, and a control
+  /// seen there that is not named here fails the result's rows. A revive and a skip are on their screen, the level
+  /// in play again, as their video ends, so only the keys come between.
+  const char* controls;
   /// What takes the result on to its screen once the controls have been pressed for a while, when its deciding
   /// leaves something to be played first.
   const char* playOn = nullptr;
@@ -248,6 +254,34 @@ struct Control {
   const char* press;
   const char* close = nullptr;
 };
+
+const std::vector<Control> kControls{Control{"Home", "Home", "click Home"},
+                                     Control{"Store", "Store", "click Store"},
+                                     Control{"Skins", "Skins", "click Skins"},
+                                     Control{"Gift", "Gift", "click Gift"},
+                                     Control{"Settings", "Settings", "click Settings", "Close"},
+                                     Control{"Booster", "FreezeButton", "click FreezeButton"},
+                                     Control{"BackKey", nullptr, "back", "Cancel"},
+                                     Control{"Pause", nullptr, "pause\nwait 1\nresume"}};
+
+bool Names(const Result& result, std::string_view control) {
+  std::istringstream names(result.controls);
+  for (std::string name; names >> name;) {
+    if (name == control) return true;
+  }
+  return false;
+}
+
+/// Each result with each control that it has on screen.
+std::vector<std::tuple<Result, Control>> Rows(const std::vector<Result>& results) {
+  std::vector<std::tuple<Result, Control>> rows;
+  for (const Result& result : results) {
+    for (const Control& control : kControls) {
+      if (Names(result, control.name)) rows.emplace_back(result, control);
+    }
+  }
+  return rows;
+}
 
 void PrintTo(const std::tuple<Result, Control>& row, std::ostream* out) {
   *out << std::get<0>(row).name << "_" << std::get<1>(row).name;
@@ -300,9 +334,15 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
   // Whatever is on screen, pressed again and again until the result has had its screen; the keys at least once, as
   // the result comes.
   std::vector<Stored> saved;
+  std::set<std::string> unlisted;
   for (int moment = 0;
        moment < 32 && Field("scene") == kGameScene && (!onItsScreen() || (moment == 0 && !control.button)); ++moment) {
     if (result.playOn && moment == kMomentsBeforePlayingOn) Do(result.playOn);
+    for (const Control& other : kControls) {
+      if (other.button && !Names(result, other.name) && !onItsScreen() && Shows(other.button)) {
+        unlisted.insert(other.name);
+      }
+    }
     if (!control.button || Shows(control.button)) {
       Do(control.press);
       Pass(0.25);
@@ -312,6 +352,8 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
     Pass(0.25);
   }
   EXPECT_EQ(Field("scene"), kGameScene) << "the level was left";
+  EXPECT_FALSE(saved.empty()) << control.name << " was never on screen to be pressed";
+  EXPECT_THAT(unlisted, testing::IsEmpty()) << "on screen, but the result has no row for them";
   const std::string finished = fmt::format(R"(FinishLevel["{}",""])", level);
   const std::string failed = fmt::format(R"(FailLevel["{}",""])", level);
   switch (result.outcome) {
@@ -357,7 +399,6 @@ TEST_P(LevelEndSweep, NothingPressedBetweenAResultAndItsScreenChangesIt) {
       break;
     }
   }
-  if (saved.empty()) GTEST_SKIP() << control.name << " is not on screen here";
 }
 
 constexpr const char* kPressOn = "until button {0} 6\nwait 0.5\nclick {0}";
@@ -376,28 +417,28 @@ const std::string kLockSkip = "click Play\nwait 1\n" + [] {
   return holds;
 }() + PressOn("Button") + "\nuntil phase won 10";
 
-INSTANTIATE_TEST_SUITE_P(
-    , LevelEndSweep,
-    testing::Combine(testing::Values(Result{"WinFirst", 1, "", "win", Outcome::Won},
-                                     Result{"WinSixth", 6, "", "win", Outcome::Won},
-                                     Result{"WinTwelfth", 12, "", "win", Outcome::Won},
-                                     Result{"WinChestRoom", 2, "", "win", Outcome::Won},
-                                     Result{"ChestRoomShut", 2, "", "win sections", Outcome::Won, "win"},
-                                     Result{"ChestRoomShutTwelfth", 12, "", "win sections", Outcome::Won, "win"},
-                                     Result{"WinPachinkoRoom", 3, kPachinkoRoom, "win", Outcome::Won},
-                                     Result{"LockSkip", 1, kPadlockOffer, kLockSkip.c_str(), Outcome::Won},
-                                     Result{"Loss", 6, "", "lose", Outcome::Lost},
-                                     Result{"Revive", 6, "", kRevive.c_str(), Outcome::Revived},
-                                     Result{"Skip", 6, "", kSkip.c_str(), Outcome::Skipped}),
-                     testing::Values(Control{"Home", "Home", "click Home"}, Control{"Store", "Store", "click Store"},
-                                     Control{"Skins", "Skins", "click Skins"}, Control{"Gift", "Gift", "click Gift"},
-                                     Control{"Settings", "Settings", "click Settings", "Close"},
-                                     Control{"Booster", "FreezeButton", "click FreezeButton"},
-                                     Control{"BackKey", nullptr, "back", "Cancel"},
-                                     Control{"Pause", nullptr, "pause\nwait 1\nresume"})),
-    [](const testing::TestParamInfo<std::tuple<Result, Control>>& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+constexpr const char* kEveryControl = "Home Store Skins Gift Settings Booster BackKey Pause";
+constexpr const char* kHomeAndSettings = "Home Settings BackKey Pause";
+constexpr const char* kKeysOnly = "BackKey Pause";
+
+INSTANTIATE_TEST_SUITE_P(, LevelEndSweep,
+                         testing::ValuesIn(Rows({
+                             Result{"WinFirst", 1, "", "win", Outcome::Won, kHomeAndSettings},
+                             Result{"WinSixth", 6, "", "win", Outcome::Won, kEveryControl},
+                             Result{"WinTwelfth", 12, "", "win", Outcome::Won, kEveryControl},
+                             Result{"WinChestRoom", 2, "", "win", Outcome::Won, kHomeAndSettings},
+                             Result{"ChestRoomShut", 2, "", "win sections", Outcome::Won, kHomeAndSettings, "win"},
+                             Result{"ChestRoomShutTwelfth", 12, "", "win sections", Outcome::Won, kEveryControl, "win"},
+                             Result{"WinPachinkoRoom", 3, kPachinkoRoom, "win", Outcome::Won,
+                                    "Home Settings Booster BackKey Pause"},
+                             Result{"LockSkip", 1, kPadlockOffer, kLockSkip.c_str(), Outcome::Won, kHomeAndSettings},
+                             Result{"Loss", 6, "", "lose", Outcome::Lost, kKeysOnly},
+                             Result{"Revive", 6, "", kRevive.c_str(), Outcome::Revived, kKeysOnly},
+                             Result{"Skip", 6, "", kSkip.c_str(), Outcome::Skipped, kKeysOnly},
+                         })),
+                         [](const testing::TestParamInfo<std::tuple<Result, Control>>& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace zeppit
