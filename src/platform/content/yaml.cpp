@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/content/node.h"
+#include "platform/math/text.h"
 
 namespace platform {
 namespace {
@@ -136,25 +137,17 @@ namespace {
 /// else: a stray byte in a directive sends it into a loop that never ends.
 void CheckText(std::string_view text, std::string_view fileName) {
   int line = 1;
-  for (size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    size_t length = 1;
-    if (byte >= 0xc2 && byte <= 0xdf) {
-      length = 2;
-    } else if (byte >= 0xe0 && byte <= 0xef) {
-      length = 3;
-    } else if (byte >= 0xf0 && byte <= 0xf4) {
-      length = 4;
-    } else if (byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f) {
-      throw ContentError(fmt::format("{}:{}: byte 0x{:02x} is not text", fileName, line, byte));
-    }
-    for (size_t next = 1; next < length; ++next) {
-      if (at + next >= text.size() || (static_cast<unsigned char>(text[at + next]) & 0xc0) != 0x80) {
-        throw ContentError(fmt::format("{}:{}: byte 0x{:02x} does not begin a UTF-8 character", fileName, line, byte));
+  for (std::string_view rest = text; !rest.empty(); ++line) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view written = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (!IsValidUtf8(written)) throw ContentError(fmt::format("{}:{}: this line is not UTF-8 text", fileName, line));
+    for (const char character : written) {
+      const auto byte = static_cast<unsigned char>(character);
+      if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f) {
+        throw ContentError(fmt::format("{}:{}: byte 0x{:02x} is not text", fileName, line, byte));
       }
     }
-    if (byte == '\n') ++line;
-    at += length;
   }
 }
 

@@ -192,8 +192,8 @@ TEST_F(Authoring, AMistakeNamesItsPlaceAndTheNearestName) {
       {"postion: [1, 2]", R"(the nearest is "position")"},
       {"name: B", "written twice"},
       {"scale: [1, 2]]", "error"},
-      {"%\x95\x94", "byte 0x95 is not text"},
-      {"tag: caf\xc3", "byte 0xc3 does not begin a UTF-8 character"},
+      {"%\x95\x94", "this line is not UTF-8 text"},
+      {"tag: caf\xc3", "this line is not UTF-8 text"},
       {std::string("tag: a\0b", 8), "byte 0x00 is not text"}};
   for (const auto& [line, sentence] : cases) {
     const auto spawn = [&] { Spawn("name: A\n" + line + "\n"); };
