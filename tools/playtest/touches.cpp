@@ -141,13 +141,16 @@ std::vector<ReachableButton> ReachableButtons() {
 }
 
 std::optional<ReachableButton> WaitUntilSettled(Driver& driver, const ReachableButton& button, double seconds) {
-  for (std::int64_t waited = 0;; ++waited) {
-    const std::vector<ReachableButton> buttons = ReachableButtons();
-    const auto now = std::ranges::find(buttons, button.control, &ReachableButton::control);
-    if (now == buttons.end()) return std::nullopt;
-    if (CanvasInput::Settled(ToScreenPixels(now->point)) || waited >= Driver::FramesIn(seconds)) return *now;
-    driver.Step();
-  }
+  std::optional<ReachableButton> now;
+  driver.WaitUntil(
+      [&] {
+        const std::vector<ReachableButton> buttons = ReachableButtons();
+        const auto found = std::ranges::find(buttons, button.control, &ReachableButton::control);
+        now = found == buttons.end() ? std::nullopt : std::optional(*found);
+        return !now || CanvasInput::Settled(ToScreenPixels(now->point));
+      },
+      seconds);
+  return now;
 }
 
 void Click(Driver& driver, std::string_view name) {

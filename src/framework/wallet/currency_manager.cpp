@@ -100,11 +100,6 @@ int CurrencyManager::GetIntWithWin(std::string_view key, int fallback) {
   return Preferences::GetInt(key, fallback);
 }
 
-bool CurrencyManager::HasIntWithWin(std::string_view key) {
-  const Ref<CurrencyManager> wallet = Instance();
-  return (wallet && wallet->heldInts_.contains(key)) || Preferences::HasKey(key);
-}
-
 std::shared_ptr<int> CurrencyManager::AddArriving(int amount, float within) {
   const int before = CurrentCoins();
   if (amount > 0) Store(Saturated(std::int64_t{before} + amount));

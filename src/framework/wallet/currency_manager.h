@@ -47,7 +47,6 @@ class CurrencyManager : public Component {
   static void SetIntWithWin(std::string_view key, int value);
   /// What the preferences hold, or what waits for them while a win is held.
   static int GetIntWithWin(std::string_view key, int fallback = 0);
-  static bool HasIntWithWin(std::string_view key);
 
   /// Coins won with a flight of icons to the counter. They are the player's at once: stored in the same frame as
   /// whatever marks them as won, so a quit or a kill in the middle of the flight keeps the two together. The

@@ -125,9 +125,7 @@ void RopeEndChest::BreakRope() {
   // The next room moves on with the win: stored with its advance, or not at all.
   if (Flags::END_PACHINKO()) {
     CurrencyManager::SetIntWithWin(kOpenedKey, 1);
-    CurrencyManager::SetIntWithWin(kRoomNumberKey, CurrencyManager::HasIntWithWin(kRoomNumberKey)
-                                                       ? CurrencyManager::GetIntWithWin(kRoomNumberKey) + 1
-                                                       : 1);
+    CurrencyManager::SetIntWithWin(kRoomNumberKey, CurrencyManager::GetIntWithWin(kRoomNumberKey) + 1);
   }
 }
 

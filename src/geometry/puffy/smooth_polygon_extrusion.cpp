@@ -55,6 +55,13 @@ double PerimeterOf(const std::vector<Vector2>& ring) {
   return length;
 }
 
+/// The length of an outline and of its holes together.
+double RingsLength(const std::vector<Vector2>& outline, const std::vector<std::vector<Vector2>>& holes) {
+  double length = PerimeterOf(outline);
+  for (const std::vector<Vector2>& hole : holes) length += PerimeterOf(hole);
+  return length;
+}
+
 /// The largest simple loop of the outline, by the non-zero rule.
 void KeepLargestLoop(std::vector<Vector2>& outline) {
   Polygons::IntPath grid;
@@ -85,9 +92,8 @@ REGISTER_TYPE(SmoothPolygonExtrusion);
                                    GeometryLimits::kMostTriangles);
       }
       if (extrusion.subdividePath <= 0.0f) return;
-      double perimeter = PerimeterOf(extrusion._Contour);
-      for (const std::vector<Vector2>& hole : extrusion._Holes) perimeter += PerimeterOf(hole);
-      GeometryLimits::CheckCount(perimeter, extrusion.subdividePath, "subdividePath");
+      GeometryLimits::CheckCount(RingsLength(extrusion._Contour, extrusion._Holes), extrusion.subdividePath,
+                                 "subdividePath");
     });
 
 void SmoothPolygonExtrusion::Describe(Type<SmoothPolygonExtrusion>& type) {
@@ -185,8 +191,7 @@ Ref<MeshRenderer> SmoothPolygonExtrusion::GenerateMesh(std::vector<Vector2> cont
   if (settings.subdividePath > 0.0f) {
     // Each edge is held to the points an outline may have, and so is the whole: one that the outline's curve laid
     // out coarsely may still be long.
-    double perimeter = PerimeterOf(outline);
-    for (const auto& hole : holes) perimeter += PerimeterOf(hole);
+    const double perimeter = RingsLength(outline, holes);
     if (!(perimeter / settings.subdividePath <= GeometryLimits::kMost)) {
       Log::Error(
           "{}: subdividePath {} would cut the outline and its holes, {:.0f} long, into more than the {} points "

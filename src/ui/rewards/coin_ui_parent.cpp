@@ -75,16 +75,9 @@ void CoinUiParent::ForceAddCoin(int total) {
   if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
 }
 
-void CoinUiParent::Land1coin(const std::shared_ptr<int>& arrival) {
-  if (HapticHelper::canHapticLONG()) SoundManager::PlayFX(SoundFX::SOUND_COIN);
-  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->ShowArrived(arrival, 1);
-  if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
-}
-
-void CoinUiParent::LandAll(const std::shared_ptr<int>& arrival) {
-  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance(); wallet && arrival) {
-    wallet->ShowArrived(arrival, *arrival);
-  }
+void CoinUiParent::Land(const std::shared_ptr<int>& arrival, int amount, bool iconLanded) {
+  if (iconLanded && HapticHelper::canHapticLONG()) SoundManager::PlayFX(SoundFX::SOUND_COIN);
+  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) wallet->ShowArrived(arrival, amount);
   if (onUpdateCoinTotal) onUpdateCoinTotal->Raise();
 }
 

@@ -25,10 +25,9 @@ class CoinUiParent : public Component {
   void Add1coin();
   /// Sets the wallet to `total`.
   void ForceAddCoin(int total);
-  /// Shows one coin of `arrival`, already in the wallet, as its icon lands.
-  void Land1coin(const std::shared_ptr<int>& arrival);
-  /// Shows the rest of them, once the flight is over.
-  void LandAll(const std::shared_ptr<int>& arrival);
+  /// Shows `amount` coins of `arrival`, already in the wallet: one as its icon lands, with its sound, or the rest
+  /// once the flight is over.
+  void Land(const std::shared_ptr<int>& arrival, int amount, bool iconLanded);
 
   /// Shows it if there is any coin to count.
   void Show();

@@ -146,7 +146,7 @@ void RewardManager::SpawnUICoins(RectTransform* startT, RectTransform* targetT, 
   RewardManager* self = &*manager;
   const Callback<> landed{
       self, [self, waiting, callback, arrival] {
-        self->LandOneCoin(arrival);
+        if (arrival) self->Land(arrival, 1, true);
         if (--*waiting > 0) return;
         CallAfter(self, 0.15f, [self, callback, arrival] { self->CompleteFlight(callback, arrival); }).Unscaled();
       }};
@@ -156,23 +156,17 @@ void RewardManager::SpawnUICoins(RectTransform* startT, RectTransform* targetT, 
   }
 }
 
-void RewardManager::LandOneCoin(const std::shared_ptr<int>& arrival) {
-  if (!arrival) return;
+void RewardManager::Land(const std::shared_ptr<int>& arrival, int amount, bool iconLanded) {
   if (coinUiParent) {
-    coinUiParent->Land1coin(arrival);
+    coinUiParent->Land(arrival, amount, iconLanded);
   } else if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
-    wallet->ShowArrived(arrival, 1);
+    wallet->ShowArrived(arrival, amount);
   }
 }
 
 void RewardManager::CompleteFlight(const Callback<>& callback, const std::shared_ptr<int>& arrival) {
   callback();
-  if (!arrival) return;
-  if (coinUiParent) {
-    coinUiParent->LandAll(arrival);
-  } else if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
-    wallet->ShowArrived(arrival, *arrival);
-  }
+  if (arrival) Land(arrival, *arrival, false);
 }
 
 void RewardManager::AnimCoin(CoinUI* coin, RectTransform* startT, RectTransform* targetT, RectTransform* parent, int d,

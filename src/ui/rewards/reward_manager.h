@@ -84,7 +84,8 @@ class RewardManager : public TemplateBehaviour {
   Routine BeforeFirstFrame() override;
   void AimAtCounter();
   void CreditOneCoin();
-  void LandOneCoin(const std::shared_ptr<int>& arrival);
+  /// Shows `amount` coins of a flight's `arrival`, on the counter where there is one.
+  void Land(const std::shared_ptr<int>& arrival, int amount, bool iconLanded);
   void CompleteFlight(const Callback<>& callback, const std::shared_ptr<int>& arrival);
 
   /// Past this a flight cut short shows its coins all the same.
