@@ -32,10 +32,11 @@ run_tests sanitize --tests-regex "(^|/)($(suites_in tests/platform tests/app))\.
 
 echo "== Fuzzing the curve and mesh builders"
 # Only the layers below the game are built for it, and it starts from a fixed seed so that a run can be repeated. A
-# finding leaves its input in build/fuzz/ and fails the run.
+# finding leaves its input in build/fuzz/ and fails the run; fuzz/lsan.supp names the leaks that are not ours.
 tools/build.sh fuzz zeppit-fuzz-geometry
 mkdir -p build/fuzz/corpus-geometry
-(cd build/fuzz && ./zeppit-fuzz-geometry -seed=1 -max_total_time=60 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -dict=../../fuzz/geometry.dict \
-  -fork="$(nproc)" -print_final_stats=0 corpus-geometry ../../fuzz/corpus/geometry)
+(cd build/fuzz && LSAN_OPTIONS=suppressions=../../fuzz/lsan.supp ./zeppit-fuzz-geometry -seed=1 -max_total_time=60 \
+  -timeout=20 -rss_limit_mb=4096 -max_len=4096 -dict=../../fuzz/geometry.dict -fork="$(nproc)" -print_final_stats=0 \
+  corpus-geometry ../../fuzz/corpus/geometry)
 
 echo "All passed."
